@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/font.hpp"
+#include "platform/sprite_cache.hpp"
+#include "stage/display_list.hpp"
+
+namespace pellix::platform {
+
+/// Draws display lists, stretching the stage over the whole of an SDL renderer's output.
+///
+/// Each image is decoded and brought to its size in the output once, when first needed; a frame is then a
+/// few plain copies, which is cheap even without a GPU.
+class Renderer {
+public:
+    /// Told of an image or text that cannot be drawn. The frame is drawn without it.
+    using FaultHandler = std::function<void(const std::string&)>;
+
+    Renderer(SDL_Renderer& target, std::string font, FaultHandler onFault);
+
+    /// Presenting the frame is left to the caller.
+    void draw(const stage::DisplayList& strokes);
+    /// For when the device has lost its textures.
+    void forgetSprites() { sprites_ = SpriteCache(sprites_.capacity()); }
+
+private:
+    void fitOutput();
+    void draw(const stage::Stroke& stroke);
+    const Sprite& spriteFor(const stage::ImageStroke& stroke);
+    const Sprite& spriteFor(const stage::TextStroke& stroke);
+    const Sprite& cached(SpriteCache::Key key, const std::string& name, const std::function<Sprite()>& make);
+    Sprite makeImage(const stage::Image& image, Size size) const;
+    Sprite makeHalo(const stage::Image& image, Size size, const stage::Glow& glow) const;
+    Sprite makeText(const stage::TextStroke& stroke);
+    Sprite upload(Bitmap bitmap, SDL_Rect place) const;
+    SDL_Point toPixels(stage::Point point) const;
+
+    SDL_Renderer& target_;
+    Font font_;
+    FaultHandler onFault_;
+    bool accelerated_ = false;
+    Size output_;
+    stage::Point scale_;  ///< Pixels to the stage unit.
+    SpriteCache sprites_;
+};
+
+}  // namespace pellix::platform
