@@ -31,10 +31,7 @@ Point originOf(const TextStroke& stroke) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& target, std::string font, FaultHandler onFault)
-    : target_(target), font_(std::move(font)), onFault_(std::move(onFault)) {
-    SDL_RendererInfo info;
-    accelerated_ = SDL_GetRendererInfo(&target_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-}
+    : target_(target), font_(std::move(font)), onFault_(std::move(onFault)) {}
 
 void Renderer::draw(const DisplayList& strokes) {
     fitOutput();

@@ -40,7 +40,7 @@ private:
     SDL_Renderer& target_;
     Font font_;
     FaultHandler onFault_;
-    bool accelerated_ = false;
+    bool accelerated_ = isAccelerated(target_);
     Size output_;
     stage::Point scale_;  ///< Pixels to the stage unit.
     SpriteCache sprites_;

@@ -30,4 +30,23 @@ T* made(T* thing, const std::string& attempt) {
     return thing;
 }
 
+inline bool isAccelerated(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+/// Keeps one of SDL's subsystems running. Throws where the device lacks it.
+class Subsystem {
+public:
+    Subsystem(Uint32 which, const std::string& name) : which_(which) {
+        if (SDL_InitSubSystem(which_) != 0) throwSdlError("start " + name);
+    }
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+    ~Subsystem() { SDL_QuitSubSystem(which_); }
+
+private:
+    Uint32 which_;
+};
+
 }  // namespace pellix::platform
