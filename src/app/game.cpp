@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace pellix::app {
@@ -14,7 +15,8 @@ std::shared_ptr<const stage::Symbol> screensIn(const stage::Library& library) {
 }  // namespace
 
 Game::Game(Parts parts)
-    : stage_(screensIn(parts.library), std::move(parts.onFault)),
+    : downloader_(parts.settings, [](const std::string& line) { std::cerr << line << '\n'; }),
+      stage_(screensIn(parts.library), std::move(parts.onFault)),
       store_(parts.dataFolder, "Pellix"),
       ratingAnswers_(parts.dataFolder, "Rating"),
       links_(parts.links),
@@ -29,6 +31,7 @@ Game::Game(Parts parts)
                       .adverts = adverts_,
                       .rating = rating_,
                       .levels = std::move(parts.levels),
+                      .download = [this](const shell::DownloadOrder& order) { downloader_.start(order); },
                       .loadedFraction = std::move(parts.loadedFraction),
                       .exit = std::move(parts.exit)}) {}
 

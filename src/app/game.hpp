@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "download/downloader.hpp"
 #include "services/advert_layer.hpp"
 #include "services/rating_layer.hpp"
 #include "services/sqlite_store.hpp"
@@ -35,8 +36,10 @@ public:
     stage::Stage& stage() { return stage_; }
     shell::Mainclass& shell() { return shell_; }
     const services::SqliteStore& store() const { return store_; }
+    const download::Downloader& downloader() const { return downloader_; }
 
 private:
+    download::Downloader downloader_;  ///< Outlives the stage, whose end calls its downloads off.
     stage::Stage stage_;
     services::SqliteStore store_;
     services::SqliteStore ratingAnswers_;

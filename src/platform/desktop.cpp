@@ -10,8 +10,10 @@ void Browser::open(const std::string& address) {
     SDL_OpenURL(address.c_str());
 }
 
-std::filesystem::path dataFolder() {
-    return Text(made(SDL_GetPrefPath("", "Pellix"), "make the data folder")).get();
+std::optional<std::filesystem::path> dataFolder() {
+    const Text folder(SDL_GetPrefPath("", "Pellix"));
+    if (!folder) return std::nullopt;
+    return folder.get();
 }
 
 std::filesystem::path programFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ports/links.hpp"
@@ -13,8 +14,8 @@ public:
     void open(const std::string& address) override;
 };
 
-/// Where the player's progress is kept. It is made if need be.
-std::filesystem::path dataFolder();
+/// Where the player's progress is kept. It is made if need be; nothing where it cannot be.
+std::optional<std::filesystem::path> dataFolder();
 
 /// Where the running program lies.
 std::filesystem::path programFolder();

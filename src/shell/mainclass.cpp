@@ -156,12 +156,25 @@ void Mainclass::enterFinalPage() {
 
 void Mainclass::startFunc() {
     coverOptions(false);
-    if (lev_ > lastBuiltInLevel) {
-        root_["loader_mc"].show();
-        return;
-    }
+    if (lev_ > lastBuiltInLevel) return startDownload();
     const auto level = services_.levels.find("level" + std::to_string(lev_));
     if (level != services_.levels.end()) bgClip_ = &level->second(root_["cont_mc"], *this);
+}
+
+void Mainclass::startDownload() {
+    Clip& indicator = root_["loader_mc"];
+    indicator.show();
+    services_.download({.level = lev_,
+                        .gameArea = root_["cont_mc"],
+                        .options = root_["options"],
+                        .ophide = root_["ophide"],
+                        .host = *this,
+                        .showLevelScore = [this] { showLevelScore(); },
+                        .setRunning =
+                            [this, &indicator](bool running) {
+                                indicator.setVisible(!running);
+                                clock_->setStarted(running);
+                            }});
 }
 
 void Mainclass::wireLink(std::string_view button, const std::string& address) {

@@ -57,6 +57,7 @@ private:
     void enterFinalPage();
 
     void startFunc();
+    void startDownload();
     void wireLink(std::string_view button, const std::string& address);
     void wireRateButton();
     void openWalkthrough();

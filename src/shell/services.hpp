@@ -9,6 +9,7 @@
 #include "ports/settings.hpp"
 #include "ports/sound.hpp"
 #include "ports/store.hpp"
+#include "shell/download_order.hpp"
 #include "stage/symbol.hpp"
 
 namespace pellix::shell {
@@ -23,6 +24,7 @@ struct Services {
     ports::Adverts& adverts;
     ports::Rating& rating;
     engine::LevelTable levels;
+    std::function<void(const DownloadOrder&)> download;
     /// How much of the game's own package is loaded, from 0 to 1. Asked on each frame of the loading screen.
     std::function<double()> loadedFraction;
     std::function<void()> exit;
