@@ -64,14 +64,15 @@ void play(ports::Settings settings, platform::Window::Mode mode) {
 
 int main(int argc, char** argv) try {
     CLI::App command("Pellix, a room puzzle game set in a laboratory", "pellix");
-    const auto* windowed = command.add_flag("--windowed", "Play in a window, not on the full screen");
-    const auto* settings =
-        command.add_option("--settings", "Read the settings from this file")->type_name("FILE");
+    bool windowed = false;
+    std::optional<std::string> settingsFile;
+    command.add_flag("--windowed", windowed, "Play in a window, not on the full screen");
+    command.add_option("--settings", settingsFile, "Read the settings from this file")->type_name("FILE");
     command.set_version_flag("--version", "Pellix " PELLIX_VERSION);
     CLI11_PARSE(command, argc, argv);
 
-    play(*settings ? services::readSettings(settings->as<std::string>()) : ports::Settings{},
-         *windowed ? platform::Window::Mode::windowed : platform::Window::Mode::fullScreen);
+    play(settingsFile ? services::readSettings(*settingsFile) : ports::Settings{},
+         windowed ? platform::Window::Mode::windowed : platform::Window::Mode::fullScreen);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     complain(error.what());

@@ -30,7 +30,8 @@ void readPackage(std::string bytes) {
 
 /// Checksums would keep nearly every change inside a zip from the scene reader, so it is also fed directly.
 void readScene(std::string_view json) {
-    exercise(package::parseScene(json, "scene", [](const std::string&) { return std::make_shared<stage::Image>(); }));
+    exercise(package::parseScene(json, "scene",
+                                 [](const std::string&) { return std::make_shared<stage::Image>(); }));
 }
 
 }  // namespace
