@@ -77,6 +77,18 @@ struct Symbol {
     std::string text;
 };
 
+/// The clips drawn directly in a symbol, on whichever frames; none for a null one.
+inline std::vector<std::shared_ptr<const Symbol>> childrenOf(const std::shared_ptr<const Symbol>& symbol) {
+    std::vector<std::shared_ptr<const Symbol>> children;
+    if (!symbol) return children;
+    for (const Layer& layer : symbol->layers) {
+        if (const auto* child = std::get_if<std::shared_ptr<const Symbol>>(&layer.content)) {
+            children.push_back(*child);
+        }
+    }
+    return children;
+}
+
 /// Where symbols come from.
 class Library {
 public:

@@ -1,0 +1,45 @@
+// Opening and closing a room's close-up panels.
+
+#include <algorithm>
+
+#include "engine/names.hpp"
+#include "engine/room.hpp"
+
+namespace pellix::engine {
+
+void Room::open(const Panel& panel) {
+    openPanel_ = &panel;
+    refreshBlockers();
+    host_.coverOptions(true);
+    // The item is being looked at, not used; its empty slot keeps the glow.
+    if (!variant().lastingSelection) selection_ = {};
+    bar_.picture(panel.item).hide();
+    scene_[panel.name].slideTo(panel.shownAt, variant().panelSlide);
+}
+
+void Room::close(const Panel& panel) {
+    // A panel that is sliding out can still be tapped, by which time another may be open.
+    if (openPanel_ != &panel) return;
+    openPanel_ = nullptr;
+    refreshBlockers();
+    host_.coverOptions(false);
+    stage::Clip& clip = scene_[panel.name];
+    clip.slideTo(variant().panelClosed, variant().panelSlide);
+    endSelection();
+    if (bar_.marked() == panel.item) bar_.mark({});
+
+    panel.onClose({*this, clip});
+    spendIfYielded(panel);
+    bar_.picture(panel.item).setVisible(bar_.holds(panel.item));
+}
+
+void Room::spendIfYielded(const Panel& panel) {
+    const auto taken = [this](Item product) {
+        return holds(Flag{numbered(variant().takenPrefix, product.number)});
+    };
+    if (panel.products.empty() || !std::ranges::all_of(panel.products, taken)) return;
+    set(panel.spent);
+    consume(panel.item);
+}
+
+}  // namespace pellix::engine

@@ -1,0 +1,22 @@
+#include "levels/catalogue.hpp"
+
+namespace pellix::levels {
+
+std::vector<engine::Level> builtInLevels() {
+    return {};
+}
+
+engine::LevelTable catalogue(const stage::Library& library, ports::Microphone& microphone,
+                             nature::Random random) {
+    const engine::Surroundings surroundings{library, microphone, std::move(random)};
+    engine::LevelTable table;
+    for (const engine::Level& level : builtInLevels()) {
+        table[level.className()] = [level, surroundings](stage::Clip& gameArea,
+                                                         engine::Host& host) -> stage::Clip& {
+            return engine::Room::open(gameArea, level, host, surroundings);
+        };
+    }
+    return table;
+}
+
+}  // namespace pellix::levels
