@@ -1,9 +1,11 @@
 #include "levels/catalogue.hpp"
 
+#include "levels/level3/level3.hpp"
+
 namespace pellix::levels {
 
 std::vector<engine::Level> builtInLevels() {
-    return {};
+    return {level3::level()};
 }
 
 engine::LevelTable catalogue(const stage::Library& library, ports::Microphone& microphone,
