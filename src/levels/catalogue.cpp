@@ -1,11 +1,12 @@
 #include "levels/catalogue.hpp"
 
+#include "levels/level1/level1.hpp"
 #include "levels/level3/level3.hpp"
 
 namespace pellix::levels {
 
 std::vector<engine::Level> builtInLevels() {
-    return {level3::level()};
+    return {level1::level(), level3::level()};
 }
 
 engine::LevelTable catalogue(const stage::Library& library, ports::Microphone& microphone,
