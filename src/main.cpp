@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <random>
 
 #include "app/game.hpp"
+#include "levels/catalogue.hpp"
 #include "package/package.hpp"
 #include "platform/desktop.hpp"
 #include "platform/frame_loop.hpp"
@@ -43,15 +45,16 @@ void play(ports::Settings settings, platform::Window::Mode mode) {
     platform::Browser browser;
     bool exited = false;
 
-    app::Game game({.library = package,
-                    .settings = std::move(settings),
-                    .dataFolder = platform::dataFolder(),
-                    .sound = speaker,
-                    .links = browser,
-                    .levels = {},
-                    .loadedFraction = loaderOf(package),
-                    .exit = [&] { exited = true; },
-                    .onFault = complain});
+    app::Game game(
+        {.library = package,
+         .settings = std::move(settings),
+         .dataFolder = platform::dataFolder(),
+         .sound = speaker,
+         .links = browser,
+         .levels = levels::catalogue(package, microphone, nature::seededRandom(std::random_device()())),
+         .loadedFraction = loaderOf(package),
+         .exit = [&] { exited = true; },
+         .onFault = complain});
     shell::Mainclass& shell = game.shell();
     platform::FrameLoop loop(game.stage(), window, microphone,
                              {.back = [&] { shell.handleBackKey(); },

@@ -1,9 +1,26 @@
 #include "platform/window.hpp"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <string_view>
 
 namespace pellix::platform {
 namespace {
+
+bool hasGpu() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
+/// X11 takes the software renderer's pixels as they are. SDL would load OpenGL even so, and without a GPU
+/// that is an emulation, slower than its own renderer and larger than the whole game. The environment can
+/// overrule both hints.
+void avoidNeedlessOpenGl() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!hasGpu()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
 
 SDL_Window* openWindow(Window::Mode mode) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -11,8 +28,7 @@ SDL_Window* openWindow(Window::Mode mode) {
     if (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
-    // X11 takes the software renderer's pixels as they are; SDL would load OpenGL just to pass them on.
-    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (driver == "x11") avoidNeedlessOpenGl();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_DisableScreenSaver();
     SDL_StopTextInput();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "engine/names.hpp"
@@ -240,6 +241,7 @@ void Driver::tap(std::string_view name) {
 }
 
 void Driver::tap(stage::Point at) {
+    if (tapWatcher_) tapWatcher_(at);
     game_.stage().press(at);
     game_.stage().release(at);
 }
@@ -278,6 +280,8 @@ void Driver::select(int item) {
 void Driver::wait(stage::Duration time) {
     do {
         const stage::Duration step = std::min(time, stage::displayedFrame);
+        // The network keeps real time, so while a level is on its way the driver does too.
+        if (game_.downloader().busy()) std::this_thread::sleep_for(step);
         game_.stage().advance(step);
         time -= step;
     } while (time > stage::Duration{});

@@ -46,6 +46,9 @@ public:
     void select(int item);
     void wait(stage::Duration time);
 
+    /// Told of each tap just before it is made, whichever command makes it.
+    void watchTaps(std::function<void(stage::Point)> watcher) { tapWatcher_ = std::move(watcher); }
+
     app::Game& game() { return game_; }
     ScriptedMicrophone& microphone() { return microphone_; }
     /// Null where no built-in level is being played.
@@ -72,6 +75,7 @@ private:
     NoBrowser browser_;
     ScriptedMicrophone microphone_;
     std::vector<std::string> faults_;
+    std::function<void(stage::Point)> tapWatcher_;
     std::optional<platform::Camera> camera_;
     app::Game game_;
 };
