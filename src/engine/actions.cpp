@@ -13,6 +13,11 @@ void armHotspot(Cue cue, std::string_view name, int number) {
 
 }  // namespace
 
+Action::Action(std::initializer_list<Action> steps)
+    : run_([steps = std::vector(steps)](Cue cue) {
+          for (const Action& step : steps) step(cue);
+      }) {}
+
 Action offers(Item item) {
     return [item](Cue cue) {
         const Variant& variant = cue.room.variant();

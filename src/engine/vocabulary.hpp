@@ -56,10 +56,7 @@ public:
     template <std::invocable<Cue> Function>
     requires(!std::same_as<Function, Action>) Action(Function function) : run_(std::move(function)) {}
 
-    Action(std::initializer_list<Action> steps)
-        : run_([steps = std::vector(steps)](Cue cue) {
-              for (const Action& step : steps) step(cue);
-          }) {}
+    Action(std::initializer_list<Action> steps);
 
     void operator()(Cue cue) const {
         if (run_) run_(cue);
