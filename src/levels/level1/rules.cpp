@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "engine/room.hpp"
 #include "levels/level1/level1.hpp"
 
@@ -29,9 +32,7 @@ Action emptyAcidBottle() {
     return when({padlockEaten, acidInTin}, drop({acid}));
 }
 
-}  // namespace
-
-std::vector<Rule> rules() {
+std::vector<Rule> chemistryRules() {
     return {
         // Making acid, and opening the rusted cupboard with it
         {.view = "zs3", .item = slide, .sets = slidePlaced, .sends = {"microscope", 2}},
@@ -76,7 +77,11 @@ std::vector<Rule> rules() {
          .gate = {photoCut, formulaSeen},
          .sets = soapPressed,
          .sends = {"photo", 8}},
+    };
+}
 
+std::vector<Rule> castingRules() {
+    return {
         // Lighting the burner
         {.hotspot = 3, .item = phosphorus, .sets = stripCoated, .sends = {"scratch3", 2}, .advert = true},
         {.hotspot = 4,
@@ -130,6 +135,14 @@ std::vector<Rule> rules() {
          .sends = {"savant1", 2},
          .then = after(200ms, showView("zs21"))},
     };
+}
+
+}  // namespace
+
+std::vector<Rule> rules() {
+    std::vector<Rule> all = chemistryRules();
+    std::ranges::move(castingRules(), std::back_inserter(all));
+    return all;
 }
 
 }  // namespace pellix::levels::level1
