@@ -9,6 +9,7 @@
 
 #include "engine/names.hpp"
 #include "levels/catalogue.hpp"
+#include "platform/desktop.hpp"
 #include "stage/targets.hpp"
 
 namespace pellix::drive {
@@ -54,6 +55,10 @@ bool isWithin(const Clip* clip, const Clip* outer) {
 }
 
 }  // namespace
+
+package::Package builtPackage() {
+    return package::Package::open(platform::programFolder() / "pellix.zip");
+}
 
 /// The words of a line, taken one by one.
 class Driver::Words {
@@ -136,7 +141,7 @@ std::string Driver::run(const std::string& line) {
 }
 
 void Driver::throwFaults() {
-    if (!faults_.empty()) throw Error(std::exchange(faults_, {}).front());
+    if (!faults_.empty()) throw Fault(std::exchange(faults_, {}).front());
 }
 
 bool Driver::command(const std::string& verb, Words& words) {

@@ -21,6 +21,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The game has used a name that the art lacks.
+class Fault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The package that the build leaves beside its programs.
+package::Package builtPackage();
+
 /// The real game with no window, on a clock that moves only when told. docs/driver.md lists the commands.
 class Driver {
 public:
@@ -34,8 +43,7 @@ public:
 
     Driver(const package::Package& package, Options options);
 
-    /// Carries out one line and returns its value, if it has one. Throws `Error`, also where the game has
-    /// used a name that the art lacks.
+    /// Carries out one line and returns its value, if it has one. Throws `Error` or `Fault`.
     std::string run(const std::string& line);
     /// Whether a line is blank or a comment.
     static bool saysNothing(const std::string& line);

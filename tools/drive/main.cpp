@@ -8,7 +8,6 @@
 namespace {
 
 using namespace pellix;
-namespace fs = std::filesystem;
 
 /// Answers each line. A named script ends at its first error.
 int converse(drive::Driver& driver, std::istream& input, const std::string& script) {
@@ -44,8 +43,7 @@ int main(int argc, char** argv) try {
     if (!dataFolder.empty()) options.dataFolder = dataFolder;
     if (!settings.empty()) options.settings = services::readSettings(settings);
 
-    const auto package =
-        package::Package::open(fs::read_symlink("/proc/self/exe").replace_filename("pellix.zip"));
+    const auto package = drive::builtPackage();
     drive::Driver driver(package, std::move(options));
     std::ifstream file(script);
     return converse(driver, script.empty() ? std::cin : file, script);
