@@ -6,6 +6,21 @@
 #include "engine/room.hpp"
 
 namespace pellix::engine {
+namespace {
+
+/// A panel's loops run only while it is in sight, so that a room at rest draws nothing.
+void runLoops(const stage::Clip& panel, bool running) {
+    for (stage::Clip* clip : panel.descendants()) {
+        if (!clip->symbol().plays) continue;
+        if (running) {
+            clip->play();
+        } else {
+            clip->stop();
+        }
+    }
+}
+
+}  // namespace
 
 void Room::open(const Panel& panel) {
     openPanel_ = &panel;
@@ -14,7 +29,9 @@ void Room::open(const Panel& panel) {
     // The item is being looked at, not used; its empty slot keeps the glow.
     if (!variant().lastingSelection) selection_ = {};
     bar_.picture(panel.item).hide();
-    scene_[panel.name].slideTo(panel.shownAt, variant().panelSlide);
+    stage::Clip& clip = scene_[panel.name];
+    runLoops(clip, true);
+    clip.slideTo(panel.shownAt, variant().panelSlide);
 }
 
 void Room::close(const Panel& panel) {
@@ -24,7 +41,7 @@ void Room::close(const Panel& panel) {
     refreshBlockers();
     host_.coverOptions(false);
     stage::Clip& clip = scene_[panel.name];
-    clip.slideTo(variant().panelClosed, variant().panelSlide);
+    clip.slideTo(variant().panelClosed, variant().panelSlide, [&clip] { runLoops(clip, false); });
     endSelection();
     if (bar_.marked() == panel.item) bar_.mark({});
 
