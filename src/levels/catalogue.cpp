@@ -1,6 +1,7 @@
 #include "levels/catalogue.hpp"
 
 #include "levels/level1/level1.hpp"
+#include "levels/level2/level2.hpp"
 #include "levels/level3/level3.hpp"
 #include "levels/level4/level4.hpp"
 #include "levels/level5/level5.hpp"
@@ -9,7 +10,8 @@
 namespace pellix::levels {
 
 std::vector<engine::Level> builtInLevels() {
-    return {level1::level(), level3::level(), level4::level(), level5::level(), level7::level()};
+    return {level1::level(), level2::level(), level3::level(),
+            level4::level(), level5::level(), level7::level()};
 }
 
 engine::LevelTable catalogue(const stage::Library& library, ports::Microphone& microphone,
