@@ -1,0 +1,254 @@
+#include "bench/figures.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <map>
+
+#include "bench/bare_window.hpp"
+#include "drive/driver.hpp"
+#include "levels/catalogue.hpp"
+#include "platform/frame_loop.hpp"
+#include "platform/speaker.hpp"
+
+namespace pellix::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using package::Package;
+using Texture = platform::Owned<SDL_Texture, SDL_DestroyTexture>;
+
+/// Everything is timed this often and its best time kept, which leaves out what other programs cost.
+constexpr int rounds = 5;
+
+/// The best time of each of several things, in milliseconds.
+class Timings {
+public:
+    void time(const std::string& name, const std::function<void()>& work) {
+        const auto began = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - began;
+        double& best = best_.try_emplace(name, taken.count()).first->second;
+        best = std::min(best, taken.count());
+    }
+
+    std::size_t count() const { return best_.size(); }
+    double of(const std::string& name) const { return best_.at(name); }
+
+    double median() const {
+        std::vector<double> times;
+        for (const auto& [name, time] : best_) times.push_back(time);
+        std::sort(times.begin(), times.end());
+        return times.at(times.size() / 2);
+    }
+
+    std::pair<std::string, double> worst() const {
+        return *std::max_element(best_.begin(), best_.end(),
+                                 [](auto& a, auto& b) { return a.second < b.second; });
+    }
+
+private:
+    std::map<std::string, double> best_;
+};
+
+/// The real game in the real window, on the driver's clock.
+class Play {
+public:
+    explicit Play(const Package& package)
+        : window(platform::Window::Mode::windowed, package.read("font.ttf"),
+                 [](const std::string& fault) { throw std::runtime_error(fault); }),
+          driver(package, {}) {
+        driver.wait(3s);
+        driver.tap("play_btn");
+        draw();
+    }
+
+    stage::DisplayList picture() { return stage::displayListOf(driver.game().stage().root()); }
+    void draw() { window.show(picture()); }
+
+    void leaveLevel() {
+        driver.game().shell().showScreen("levelpage");
+        draw();
+    }
+
+    /// Plays a level by going to each of its views; `step` is given the way there and must take it.
+    void tour(const engine::Level& level,
+              const std::function<void(const std::string&, const std::function<void()>&)>& step) {
+        step(level.className(), [&] {
+            driver.level(level.number);
+            draw();
+        });
+        const std::string first(driver.room()->view());
+        for (const auto& labelled : driver.room()->scene().symbol().labels) {
+            if (labelled.first == first) continue;
+            step(level.className() + ' ' + labelled.first, [&] {
+                driver.room()->showView(labelled.first);
+                draw();
+            });
+        }
+        leaveLevel();
+    }
+
+    /// Times each frame of a panel sliding in over the room, while its item's slot glows.
+    void slide(const engine::Level& level, const engine::Panel& panel, Timings& frames) {
+        driver.level(level.number);
+        driver.room()->take(panel.item);
+        draw();
+        driver.select(panel.item.number);
+        for (int frame = 1; frame * stage::displayedFrame <= level.variant.panelSlide; ++frame) {
+            frames.time(
+                level.className() + ' ' + std::string(panel.name) + ", frame " + std::to_string(frame), [&] {
+                    driver.wait(stage::displayedFrame);
+                    draw();
+                });
+        }
+        driver.game().shell().showScreen("levelpage");
+    }
+
+    platform::Window window;
+    drive::Driver driver;
+};
+
+/// The largest image of a picture: in a view, its scenery.
+std::string sceneryOf(const stage::DisplayList& picture) {
+    const stage::ImageStroke* largest = nullptr;
+    const auto area = [](const stage::ImageStroke* image) {
+        return image ? image->place.width * image->place.height : 0;
+    };
+    for (const stage::Stroke& stroke : picture) {
+        const auto* image = std::get_if<stage::ImageStroke>(&stroke.what);
+        if (area(image) > area(largest)) largest = image;
+    }
+    return largest ? largest->image->read() : "";
+}
+
+double mebibytesIn(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) continue;
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+void runToFirstFrame(const std::string& command) {
+    if (std::system(("LD_PRELOAD='" PELLIX_FIRST_FRAME_HOOK "' exec " + command).c_str()) != 0) {
+        throw std::runtime_error(command + " failed");
+    }
+}
+
+}  // namespace
+
+Figures memory(const Package& package) {
+    constexpr int laps = 15;
+    constexpr std::size_t playsPerLap = 7;
+    const auto levels = levels::builtInLevels();
+    Play play(package);
+    platform::Speaker speaker([&] { return package.read("bgSound.ogg"); });
+    speaker.playMusic();
+    double afterFirstLap = 0;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (std::size_t i = 0; i < playsPerLap; ++i) {
+            play.tour(levels.at(i % levels.size()), [](auto&, auto& go) { go(); });
+        }
+        if (lap == 0) afterFirstLap = mebibytesIn("VmRSS:");
+    }
+    return {{"peak resident memory, with music", "MiB", mebibytesIn("VmHWM:"), 0, 100},
+            {"resident after 105 plays, against after 7", "MiB", mebibytesIn("VmRSS:"), afterFirstLap, 1}};
+}
+
+Figures viewChanges() {
+    Timings views;
+    Timings floors;
+    for (int round = 0; round < rounds; ++round) {
+        std::map<std::string, std::string> sceneries;
+        {
+            // Afresh, so that no scene has been read and no view is in the cache.
+            const Package unread = Package::open(PELLIX_PACKAGE);
+            Play play(unread);
+            for (const engine::Level& level : levels::builtInLevels()) {
+                play.tour(level, [&](const std::string& name, const auto& go) {
+                    views.time(name, go);
+                    sceneries[name] = sceneryOf(play.picture());
+                });
+            }
+        }
+        const BareWindow window;
+        for (const auto& named : sceneries) {
+            floors.time(named.first, [&] {
+                SDL_RWops* image =
+                    SDL_RWFromConstMem(named.second.data(), static_cast<int>(named.second.size()));
+                window.show(Texture(IMG_LoadTexture_RW(window.renderer(), image, 1)).get());
+            });
+        }
+    }
+    const auto [worstName, worst] = views.worst();
+    return {{"change of view, median of " + std::to_string(views.count()), "ms", views.median(),
+             floors.median(), 2},
+            {"change of view, worst (" + worstName + ")", "ms", worst, floors.median(), 4}};
+}
+
+Figures movingFrames(const Package& package) {
+    Timings frames;
+    {
+        Play play(package);
+        for (const engine::Level& level : levels::builtInLevels()) {
+            for (const engine::Panel& panel : level.panels) {
+                for (int round = 0; round < rounds; ++round) play.slide(level, panel, frames);
+            }
+        }
+    }
+    constexpr int copies = 500;
+    const BareWindow window;
+    const Texture texture(SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_RGB888,
+                                            SDL_TEXTUREACCESS_STREAMING, BareWindow::width,
+                                            BareWindow::height));
+    const std::vector<Uint32> pixels(BareWindow::width * BareWindow::height, 1);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), BareWindow::width * sizeof(Uint32));
+    Timings floors;
+    for (int copy = 0; copy < copies; ++copy)
+        floors.time(std::to_string(copy / rounds), [&] { window.show(texture.get()); });
+    const auto [worstName, worst] = frames.worst();
+    return {{"busiest moving frame (" + worstName + ")", "ms", worst, floors.median(), 3}};
+}
+
+Figures rest(const Package& package) {
+    constexpr std::chrono::duration<double> watched = 10s;
+    Play play(package);
+    stage::Stage& stage = play.driver.game().stage();
+    // A room where nothing plays by itself, but whose clock runs.
+    for (const engine::Level& level : levels::builtInLevels()) {
+        play.leaveLevel();
+        play.driver.level(level.number);
+        if (stage.timeToNextChange() > stage::playedFrame) break;
+    }
+    platform::Microphone microphone;
+    platform::FrameLoop loop(stage, play.window, microphone, {[] {}, [] {}, [] {}});
+    const auto runFor = [&](auto time) {
+        for (const auto end = stage.now() + time; stage.now() < end;) loop.step();
+    };
+    runFor(1s);
+    const int framesBefore = play.window.framesDrawn();
+    const std::clock_t began = std::clock();
+    runFor(watched);
+    const double busy = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+    return {{"frames drawn in 10 s at rest", "",
+             static_cast<double>(play.window.framesDrawn() - framesBefore), 0, 0},
+            {"processor at rest, muted", "%", 100 * busy / watched.count(), 0, 0.5}};
+}
+
+Figures start() {
+    Timings starts;
+    for (int round = 0; round < 4 * rounds; ++round) {
+        starts.time("game", [] { runToFirstFrame("'" PELLIX_PROGRAM "' --windowed"); });
+        starts.time("bare", [] { runToFirstFrame("'" PELLIX_BARE_PROGRAM "'"); });
+    }
+    return {{"start to first frame", "ms", starts.of("game"), starts.of("bare"), 2}};
+}
+
+Figures packageSize() {
+    return {{"package", "MB", static_cast<double>(std::filesystem::file_size(PELLIX_PACKAGE)) / 1e6, 0, 30}};
+}
+
+}  // namespace pellix::bench
