@@ -1,6 +1,9 @@
 #include "platform/renderer.hpp"
 
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace pellix::platform {
 namespace {
@@ -9,6 +12,8 @@ using namespace stage;
 
 /// Room for the overview, the last few close-ups and all that lies on them.
 constexpr std::size_t cachedScreens = 8;
+/// Enough to have a view's sprites ready by the time that its scenery is.
+constexpr std::size_t mostExtraThreads = 3;
 
 int nearest(float value) {
     return static_cast<int>(std::floor(value + 0.5F));
@@ -20,12 +25,30 @@ int covering(float length) {
     return std::max(1, static_cast<int>(std::ceil(length - slack)));
 }
 
+SDL_Rect moved(SDL_Rect rect, SDL_Point by) {
+    return {rect.x + by.x, rect.y + by.y, rect.w, rect.h};
+}
+
 Point originOf(const ImageStroke& stroke) {
     return {stroke.place.x, stroke.place.y};
 }
 
 Point originOf(const TextStroke& stroke) {
     return stroke.anchor;
+}
+
+/// The first task is done on the calling thread.
+template <class Task>
+void runAll(std::vector<Task>& tasks) {
+    if (tasks.empty()) return;
+    std::atomic<std::size_t> next = 1;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < tasks.size(); i = next++) tasks[i]();
+    };
+    std::vector<std::jthread> threads(std::min(tasks.size() - 1, mostExtraThreads));
+    for (std::jthread& thread : threads) thread = std::jthread(work);
+    tasks.front()();
+    work();
 }
 
 }  // namespace
@@ -35,10 +58,12 @@ Renderer::Renderer(SDL_Renderer& target, std::string font, FaultHandler onFault)
 
 void Renderer::draw(const DisplayList& strokes) {
     fitOutput();
-    SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&target_);
-    for (const Stroke& stroke : strokes) draw(stroke);
-    SDL_RenderSetClipRect(&target_, nullptr);
+    const auto sprites = spritesFor(strokes);
+    std::vector<Placement> placements;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (sprites[i]->texture) placements.push_back(place(strokes[i], *sprites[i]));
+    }
+    compose(target_, {0, 0, output_.width, output_.height}, placements, !accelerated_);
 }
 
 void Renderer::fitOutput() {
@@ -51,88 +76,106 @@ void Renderer::fitOutput() {
     sprites_ = SpriteCache(cachedScreens * output.area());
 }
 
-void Renderer::draw(const Stroke& stroke) {
-    const Sprite& sprite =
-        std::visit([&](const auto& what) -> const Sprite& { return spriteFor(what); }, stroke.what);
-    const SDL_Point from = toPixels({stroke.aperture.x, stroke.aperture.y});
-    const SDL_Point to = toPixels({stroke.aperture.right(), stroke.aperture.bottom()});
-    const SDL_Rect aperture{from.x, from.y, to.x - from.x, to.y - from.y};
-    if (!sprite.texture || SDL_RectEmpty(&aperture)) return;
-
-    const SDL_Point at = toPixels(std::visit([](const auto& what) { return originOf(what); }, stroke.what));
-    const SDL_Rect place{at.x + sprite.place.x, at.y + sprite.place.y, sprite.place.w, sprite.place.h};
-    const auto alpha = static_cast<Uint8>(nearest(std::min(stroke.alpha, 1.F) * SDL_ALPHA_OPAQUE));
-    const bool solid = sprite.opaque && alpha == SDL_ALPHA_OPAQUE;
-    SDL_SetTextureBlendMode(sprite.texture.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(sprite.texture.get(), alpha);
-    SDL_RenderSetClipRect(&target_, &aperture);
-    SDL_RenderCopy(&target_, sprite.texture.get(), nullptr, &place);
-}
-
-const Sprite& Renderer::spriteFor(const ImageStroke& stroke) {
-    const Size size{covering(stroke.place.width * scale_.x), covering(stroke.place.height * scale_.y)};
-    return cached(SpriteCache::ImageKey{stroke.image, size, stroke.halo}, stroke.image->name, [&] {
-        if (size.area() > sprites_.capacity()) throw std::runtime_error("it is stretched too far");
-        return stroke.halo ? makeHalo(*stroke.image, size, *stroke.halo) : makeImage(*stroke.image, size);
-    });
-}
-
-const Sprite& Renderer::spriteFor(const TextStroke& stroke) {
-    return cached(
-        SpriteCache::TextKey{stroke.text, stroke.style.size, stroke.style.colour, stroke.style.align},
-        "a text", [&] { return makeText(stroke); });
-}
-
-const Sprite& Renderer::cached(SpriteCache::Key key, const std::string& name,
-                               const std::function<Sprite()>& make) {
-    if (const Sprite* known = sprites_.find(key)) return *known;
-    Sprite sprite;
-    try {
-        sprite = make();
-    } catch (const std::runtime_error& error) {
-        // The empty sprite is kept too, so that this is tried and told once, not on every frame.
-        onFault_("cannot draw " + name + ": " + error.what());
+std::vector<Renderer::SpritePointer> Renderer::spritesFor(const DisplayList& strokes) {
+    std::vector<SpritePointer> sprites;
+    std::map<SpriteCache::Key, std::future<Draft>> drafts;
+    std::vector<std::packaged_task<Draft()>> decodings;
+    for (const Stroke& stroke : strokes) {
+        SpriteCache::Key key = keyOf(stroke);
+        if (sprites.emplace_back(sprites_.find(key)) || drafts.contains(key)) continue;
+        if (const auto* image = std::get_if<ImageStroke>(&stroke.what)) {
+            drafts[key] = decodings.emplace_back([this, image] { return draft(*image); }).get_future();
+        } else {
+            // Deferred to this thread, since the font serves only one at a time.
+            drafts[key] =
+                std::async(std::launch::deferred, [&] { return draft(std::get<TextStroke>(stroke.what)); });
+        }
     }
-    return sprites_.add(std::move(key), std::move(sprite));
+    runAll(decodings);
+
+    std::map<SpriteCache::Key, SpritePointer> fresh;
+    for (auto& [key, pending] : drafts) {
+        Sprite sprite;
+        try {
+            sprite = upload(pending.get());
+        } catch (const std::runtime_error& error) {
+            // The empty sprite is kept too, so that this is tried and told once, not on every frame.
+            const auto* image = std::get_if<SpriteCache::ImageKey>(&key);
+            onFault_("cannot draw " + (image ? std::get<0>(*image)->name : "a text") + ": " + error.what());
+        }
+        fresh[key] = sprites_.add(key, std::move(sprite));
+    }
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (!sprites[i]) sprites[i] = fresh.at(keyOf(strokes[i]));
+    }
+    return sprites;
 }
 
-Sprite Renderer::makeImage(const Image& image, Size size) const {
-    Bitmap bitmap = decode(image.read());
+SpriteCache::Key Renderer::keyOf(const Stroke& stroke) const {
+    if (const auto* image = std::get_if<ImageStroke>(&stroke.what)) {
+        return SpriteCache::ImageKey{image->image, sizeOf(*image), image->halo};
+    }
+    const auto& [text, style, anchor] = std::get<TextStroke>(stroke.what);
+    return SpriteCache::TextKey{text, style.size, style.colour, style.align};
+}
+
+Size Renderer::sizeOf(const ImageStroke& stroke) const {
+    return {covering(stroke.place.width * scale_.x), covering(stroke.place.height * scale_.y)};
+}
+
+Renderer::Draft Renderer::draft(const ImageStroke& stroke) const {
+    const Size size = sizeOf(stroke);
+    if (size.area() > sprites_.capacity()) throw std::runtime_error("it is stretched too far");
+    Bitmap bitmap = decode(stroke.image->read());
     // A GPU enlarges for nothing, but would darken the edges of anything transparent.
-    const bool leftToGpu = accelerated_ && bitmap.opaque && size.area() > bitmap.size.area();
-    return upload(leftToGpu ? std::move(bitmap) : resized(std::move(bitmap), size),
-                  {0, 0, size.width, size.height});
-}
+    const bool leftToGpu = accelerated_ && !stroke.halo && bitmap.opaque && size.area() > bitmap.size.area();
+    if (!leftToGpu) bitmap = resized(std::move(bitmap), size);
+    if (!stroke.halo) return {std::move(bitmap), {0, 0, size.width, size.height}};
 
-Sprite Renderer::makeHalo(const Image& image, Size size, const Glow& glow) const {
+    const Glow& glow = *stroke.halo;
     const Size radius{nearest(glow.blur * scale_.x / 2), nearest(glow.blur * scale_.y / 2)};
-    Bitmap halo = haloOf(resized(decode(image.read()), size), radius, glow.quality, glow.strength);
+    Bitmap halo = haloOf(bitmap, radius, glow.quality, glow.strength);
     const auto [width, height] = halo.size;
-    return upload(std::move(halo), {(size.width - width) / 2, (size.height - height) / 2, width, height});
+    return {std::move(halo), {(size.width - width) / 2, (size.height - height) / 2, width, height}};
 }
 
-Sprite Renderer::makeText(const TextStroke& stroke) {
+Renderer::Draft Renderer::draft(const TextStroke& stroke) {
     auto [bitmap, ascent] = font_.set(stroke.text, std::max(1, nearest(stroke.style.size * scale_.y)),
                                       stroke.style.colour, sprites_.capacity());
     const Size size{covering(static_cast<float>(bitmap.size.width) * scale_.x / scale_.y),
                     bitmap.size.height};
     const Align align = stroke.style.align;
     const int left = align == Align::left ? 0 : -size.width / (align == Align::centre ? 2 : 1);
-    return upload(resized(std::move(bitmap), size), {left, -ascent, size.width, size.height});
+    return {resized(std::move(bitmap), size), {left, -ascent, size.width, size.height}};
 }
 
-Sprite Renderer::upload(Bitmap bitmap, SDL_Rect place) const {
-    const auto [width, height] = bitmap.size;
-    Sprite sprite{.place = place, .opaque = bitmap.opaque};
+Sprite Renderer::upload(Draft draft) const {
+    const auto [width, height] = draft.bitmap.size;
+    const bool opaque = draft.bitmap.opaque;
+    Sprite sprite{
+        .place = draft.place,
+        .core = opaque ? draft.place : moved(opaqueCoreOf(draft.bitmap), {draft.place.x, draft.place.y})};
     // Without a GPU a streaming texture is plain pixels, where a static one would be run-length coded.
     sprite.texture.reset(
-        made(SDL_CreateTexture(&target_, sprite.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+        made(SDL_CreateTexture(&target_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                accelerated_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING, width,
                                height),
              "make a texture"));
     SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(sprite.texture.get(), nullptr, straightPixels(std::move(bitmap)).data(), width * 4);
+    SDL_UpdateTexture(sprite.texture.get(), nullptr, straightPixels(std::move(draft.bitmap)).data(),
+                      width * 4);
     return sprite;
+}
+
+Placement Renderer::place(const Stroke& stroke, const Sprite& sprite) const {
+    const SDL_Point at = toPixels(std::visit([](const auto& what) { return originOf(what); }, stroke.what));
+    const SDL_Point from = toPixels({stroke.aperture.x, stroke.aperture.y});
+    const SDL_Point to = toPixels({stroke.aperture.right(), stroke.aperture.bottom()});
+    return {.texture = sprite.texture.get(),
+            .place = moved(sprite.place, at),
+            .core = moved(sprite.core, at),
+            .aperture = {from.x, from.y, to.x - from.x, to.y - from.y},
+            .alpha = static_cast<Uint8>(nearest(std::min(stroke.alpha, 1.F) * SDL_ALPHA_OPAQUE))};
 }
 
 SDL_Point Renderer::toPixels(Point point) const {

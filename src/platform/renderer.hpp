@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/compositor.hpp"
 #include "platform/font.hpp"
 #include "platform/sprite_cache.hpp"
 #include "stage/display_list.hpp"
@@ -26,15 +27,21 @@ public:
     void forgetSprites() { sprites_ = SpriteCache(sprites_.capacity()); }
 
 private:
+    /// A sprite's pixels before they become a texture. Unlike that, they can be made on any thread.
+    struct Draft {
+        Bitmap bitmap;
+        SDL_Rect place;
+    };
+    using SpritePointer = std::shared_ptr<const Sprite>;
+
     void fitOutput();
-    void draw(const stage::Stroke& stroke);
-    const Sprite& spriteFor(const stage::ImageStroke& stroke);
-    const Sprite& spriteFor(const stage::TextStroke& stroke);
-    const Sprite& cached(SpriteCache::Key key, const std::string& name, const std::function<Sprite()>& make);
-    Sprite makeImage(const stage::Image& image, Size size) const;
-    Sprite makeHalo(const stage::Image& image, Size size, const stage::Glow& glow) const;
-    Sprite makeText(const stage::TextStroke& stroke);
-    Sprite upload(Bitmap bitmap, SDL_Rect place) const;
+    std::vector<SpritePointer> spritesFor(const stage::DisplayList& strokes);
+    SpriteCache::Key keyOf(const stage::Stroke& stroke) const;
+    Size sizeOf(const stage::ImageStroke& stroke) const;
+    Draft draft(const stage::ImageStroke& stroke) const;
+    Draft draft(const stage::TextStroke& stroke);
+    Sprite upload(Draft draft) const;
+    Placement place(const stage::Stroke& stroke, const Sprite& sprite) const;
     SDL_Point toPixels(stage::Point point) const;
 
     SDL_Renderer& target_;

@@ -11,21 +11,21 @@ std::size_t costOf(const Sprite& sprite) {
 
 }  // namespace
 
-const Sprite* SpriteCache::find(const Key& key) {
+std::shared_ptr<const Sprite> SpriteCache::find(const Key& key) {
     const auto found = index_.find(key);
     if (found == index_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, found->second);
-    return &found->second->second;
+    return found->second->second;
 }
 
-const Sprite& SpriteCache::add(Key key, Sprite sprite) {
+std::shared_ptr<const Sprite> SpriteCache::add(Key key, Sprite sprite) {
     held_ += costOf(sprite);
     while (held_ > capacity_ && !entries_.empty()) {
-        held_ -= costOf(entries_.back().second);
+        held_ -= costOf(*entries_.back().second);
         index_.erase(entries_.back().first);
         entries_.pop_back();
     }
-    entries_.emplace_front(key, std::move(sprite));
+    entries_.emplace_front(key, std::make_shared<Sprite>(std::move(sprite)));
     index_.emplace(std::move(key), entries_.begin());
     return entries_.front().second;
 }

@@ -15,7 +15,7 @@ namespace pellix::platform {
 struct Sprite {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;  ///< Null for what could not be made.
     SDL_Rect place{};                                ///< About the point that it is drawn at.
-    bool opaque = false;
+    SDL_Rect core{};  ///< A part of it that is wholly opaque, about the same point.
 };
 
 /// Keeps the sprites drawn most lately, up to a number of pixels.
@@ -27,14 +27,13 @@ public:
 
     explicit SpriteCache(std::size_t capacity = 0) : capacity_(capacity) {}
 
-    /// Both results are good until the next `add`.
-    const Sprite* find(const Key& key);
-    const Sprite& add(Key key, Sprite sprite);
+    std::shared_ptr<const Sprite> find(const Key& key);
+    std::shared_ptr<const Sprite> add(Key key, Sprite sprite);
 
     std::size_t capacity() const { return capacity_; }
 
 private:
-    using Entries = std::list<std::pair<Key, Sprite>>;
+    using Entries = std::list<std::pair<Key, std::shared_ptr<const Sprite>>>;
 
     std::size_t capacity_;
     std::size_t held_ = 0;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <webp/encode.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -56,7 +57,7 @@ protected:
                white;
     }
 
-    int reads = 0;
+    std::atomic<int> reads = 0;
     std::vector<std::string> faults;
     // Not the stage's shape, so that each test also sees it stretched.
     Surface screen{SDL_CreateRGBSurfaceWithFormat(0, 1920, 720, 0, SDL_PIXELFORMAT_RGB888)};
@@ -74,6 +75,20 @@ TEST_F(Drawing, PlacesFadesAndClipsImages) {
     EXPECT_NEAR(at(110, 110) >> 16U, 128, 2);
     EXPECT_EQ(at(209, 110), black);
     EXPECT_EQ(at(210, 110), red);
+}
+
+TEST_F(Drawing, OnlyWhatIsOpaqueHidesWhatLiesUnderIt) {
+    const auto panel = square(300, white, 30);
+    draw({placed(square(3, white), stageRect)});
+    draw({placed(square(3, red), {0, 0, 1000, 720}), placed(panel, {0, 0, 300, 300}),
+          placed(panel, {300, 0, 300, 300}, 0.5), placed(panel, {600, 0, 300, 300}, 1, {0, 0, 1280, 150})});
+    EXPECT_EQ(at(150, 150), white);
+    EXPECT_EQ(at(150, 280), red);
+    EXPECT_GE(at(450, 150) >> 16U, 250U);
+    EXPECT_NEAR(at(450, 150) & 0xFFU, 128, 2);
+    EXPECT_EQ(at(750, 140), white);
+    EXPECT_EQ(at(750, 160), red);
+    EXPECT_EQ(at(1100, 150), black);
 }
 
 TEST_F(Drawing, ScalingLeavesNoDarkFringe) {
