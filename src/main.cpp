@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -74,6 +75,8 @@ int main(int argc, char** argv) try {
     command.set_version_flag("--version", "Pellix " PELLIX_VERSION);
     CLI11_PARSE(command, argc, argv);
 
+    // With no time zone named, the C library looks for one again for each entry of the package.
+    setenv("TZ", ":/etc/localtime", 0);
     play(settingsFile ? services::readSettings(*settingsFile) : ports::Settings{},
          windowed ? platform::Window::Mode::windowed : platform::Window::Mode::fullScreen);
     return EXIT_SUCCESS;

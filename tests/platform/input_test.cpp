@@ -23,8 +23,8 @@ SDL_Event key(SDL_Keycode code, Uint8 repeat = 0) {
 }
 
 SDL_Event focus(bool gained) {
-    return {.window = {.type = SDL_WINDOWEVENT,
-                       .event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST}};
+    const Uint8 change = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    return {.window = {.type = SDL_WINDOWEVENT, .event = change}};
 }
 
 std::string outcomeOf(const std::vector<SDL_Event>& events) {
