@@ -1,7 +1,5 @@
 #include "platform/bitmap.hpp"
 
-#include <SDL_rect.h>
-
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -126,33 +124,6 @@ Bitmap haloOf(const Bitmap& shape, Size radius, int passes, float strength) {
         return static_cast<std::uint32_t>(std::clamp<float>(value * strength, 0, full)) * everyChannel;
     });
     return halo;
-}
-
-SDL_Rect opaqueCoreOf(const Bitmap& bitmap) {
-    const int width = bitmap.size.width;
-    const int height = bitmap.size.height;
-    const auto opaque = [&](int left, int top, int right, int bottom) {
-        if (left < 0 || top < 0 || right > width || bottom > height) return false;
-        for (std::ptrdiff_t y = top; y < bottom; ++y) {
-            const auto row = bitmap.pixels.begin() + y * width;
-            if (*std::min_element(row + left, row + right) >> alphaShift != full) return false;
-        }
-        return true;
-    };
-    int left = width / 2, top = height / 2, right = left + 1, bottom = top + 1;
-    if (!opaque(left, top, right, bottom)) return {};
-    // Each side in turn, so that a rounded corner stops none of them early. One that has stopped stays so.
-    for (bool west = true, east = true, north = true, south = true; west || east || north || south;) {
-        west = west && opaque(left - 1, top, left, bottom);
-        left -= static_cast<int>(west);
-        east = east && opaque(right, top, right + 1, bottom);
-        right += static_cast<int>(east);
-        north = north && opaque(left, top - 1, right, top);
-        top -= static_cast<int>(north);
-        south = south && opaque(left, bottom, right, bottom + 1);
-        bottom += static_cast<int>(south);
-    }
-    return {left, top, right - left, bottom - top};
 }
 
 std::vector<std::uint32_t> straightPixels(Bitmap bitmap) {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-struct SDL_Rect;
 struct SDL_Surface;
 
 namespace pellix::platform {
@@ -36,9 +35,6 @@ Bitmap resized(Bitmap source, Size size);
 
 /// The white blur of a shape, larger than it by `passes` times `radius` on each side.
 Bitmap haloOf(const Bitmap& shape, Size radius, int passes, float strength);
-
-/// A large rectangle about the middle in which every pixel is opaque; empty where there is none.
-SDL_Rect opaqueCoreOf(const Bitmap& bitmap);
 
 /// The pixels with their colours divided by their alpha again, which is how SDL blends them.
 std::vector<std::uint32_t> straightPixels(Bitmap bitmap);

@@ -25,10 +25,6 @@ int covering(float length) {
     return std::max(1, static_cast<int>(std::ceil(length - slack)));
 }
 
-SDL_Rect moved(SDL_Rect rect, SDL_Point by) {
-    return {rect.x + by.x, rect.y + by.y, rect.w, rect.h};
-}
-
 Point originOf(const ImageStroke& stroke) {
     return {stroke.place.x, stroke.place.y};
 }
@@ -63,7 +59,7 @@ void Renderer::draw(const DisplayList& strokes) {
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         if (sprites[i]->texture) placements.push_back(place(strokes[i], *sprites[i]));
     }
-    compose(target_, {0, 0, output_.width, output_.height}, placements, !accelerated_);
+    compose(target_, {0, 0, output_.width, output_.height}, placements);
 }
 
 void Renderer::fitOutput() {
@@ -150,20 +146,25 @@ Renderer::Draft Renderer::draft(const TextStroke& stroke) {
 }
 
 Sprite Renderer::upload(Draft draft) const {
-    const auto [width, height] = draft.bitmap.size;
+    const Size size = draft.bitmap.size;
     const bool opaque = draft.bitmap.opaque;
-    Sprite sprite{
-        .place = draft.place,
-        .core = opaque ? draft.place : moved(opaqueCoreOf(draft.bitmap), {draft.place.x, draft.place.y})};
-    // Without a GPU a streaming texture is plain pixels, where a static one would be run-length coded.
-    sprite.texture.reset(
-        made(SDL_CreateTexture(&target_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                               accelerated_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING, width,
-                               height),
-             "make a texture"));
-    SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(sprite.texture.get(), nullptr, straightPixels(std::move(draft.bitmap)).data(),
-                      width * 4);
+    Sprite sprite{.place = draft.place, .patches = {{{0, 0, draft.place.w, draft.place.h}, opaque}}};
+    if (!opaque && !accelerated_) sprite.patches = patchesOf(draft.bitmap);
+    const auto pixels = straightPixels(std::move(draft.bitmap));
+    const auto textureAs = [&](Uint32 format) {
+        // Without a GPU a streaming texture is plain pixels, where a static one would be run-length coded.
+        const auto access = accelerated_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING;
+        Texture texture(
+            made(SDL_CreateTexture(&target_, format, access, size.width, size.height), "make a texture"));
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), size.width * 4);
+        return texture;
+    };
+    sprite.texture = textureAs(opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+    std::size_t opaqueArea = 0;
+    for (const Patch& patch : sprite.patches)
+        opaqueArea += patch.opaque ? Size{patch.rect.w, patch.rect.h}.area() : 0;
+    if (!opaque && opaqueArea > size.area() / 3) sprite.opaqueTwin = textureAs(SDL_PIXELFORMAT_RGB888);
     return sprite;
 }
 
@@ -172,8 +173,9 @@ Placement Renderer::place(const Stroke& stroke, const Sprite& sprite) const {
     const SDL_Point from = toPixels({stroke.aperture.x, stroke.aperture.y});
     const SDL_Point to = toPixels({stroke.aperture.right(), stroke.aperture.bottom()});
     return {.texture = sprite.texture.get(),
-            .place = moved(sprite.place, at),
-            .core = moved(sprite.core, at),
+            .opaqueTexture = (sprite.opaqueTwin ? sprite.opaqueTwin : sprite.texture).get(),
+            .patches = sprite.patches,
+            .place = {at.x + sprite.place.x, at.y + sprite.place.y, sprite.place.w, sprite.place.h},
             .aperture = {from.x, from.y, to.x - from.x, to.y - from.y},
             .alpha = static_cast<Uint8>(nearest(std::min(stroke.alpha, 1.F) * SDL_ALPHA_OPAQUE))};
 }

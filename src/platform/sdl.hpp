@@ -18,6 +18,7 @@ template <class T, auto release>
 using Owned = std::unique_ptr<T, Releaser<release>>;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 [[noreturn]] inline void throwSdlError(const std::string& attempt) {
     throw std::runtime_error("cannot " + attempt + ": " + SDL_GetError());

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <variant>
 
-#include "platform/bitmap.hpp"
+#include "platform/compositor.hpp"
 #include "platform/sdl.hpp"
 #include "stage/display_list.hpp"
 
@@ -13,9 +13,11 @@ namespace pellix::platform {
 
 /// Something ready to be drawn, in the pixels of the output.
 struct Sprite {
-    Owned<SDL_Texture, SDL_DestroyTexture> texture;  ///< Null for what could not be made.
-    SDL_Rect place{};                                ///< About the point that it is drawn at.
-    SDL_Rect core{};  ///< A part of it that is wholly opaque, about the same point.
+    Texture texture;  ///< Null for what could not be made.
+    /// The same without alpha, for a sprite with much that is opaque: SDL copies quickly only like to like.
+    Texture opaqueTwin;
+    SDL_Rect place{};  ///< About the point that it is drawn at.
+    std::vector<Patch> patches;
 };
 
 /// Keeps the sprites drawn most lately, up to a number of pixels.

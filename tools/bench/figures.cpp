@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using package::Package;
-using Texture = platform::Owned<SDL_Texture, SDL_DestroyTexture>;
+using platform::Texture;
 
 /// Everything is timed this often and its best time kept, which leaves out what other programs cost.
 constexpr int rounds = 5;
