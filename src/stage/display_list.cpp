@@ -14,6 +14,8 @@ struct Setting {
 void list(const Clip& clip, Setting setting, DisplayList& strokes);
 
 void listParts(const Clip& clip, const Setting& setting, DisplayList& strokes) {
+    // A glowing clip is lifted above its neighbours, which would otherwise hide its halo.
+    std::vector<const Clip*> glowing;
     clip.forEachPart(
         [&](const Picture& picture) {
             const Rect place = picture.place.movedBy(setting.origin);
@@ -21,7 +23,14 @@ void listParts(const Clip& clip, const Setting& setting, DisplayList& strokes) {
             strokes.push_back(
                 {ImageStroke{picture.image, place, setting.halo}, setting.alpha, setting.aperture});
         },
-        [&](const Clip& child) { list(child, setting, strokes); });
+        [&](const Clip& child) {
+            if (child.glow()) {
+                glowing.push_back(&child);
+            } else {
+                list(child, setting, strokes);
+            }
+        });
+    for (const Clip* child : glowing) list(*child, setting, strokes);
 
     const auto& style = clip.symbol().textStyle;
     if (style && !setting.halo && !clip.text().empty() && clip.onStage()) {
