@@ -1,5 +1,7 @@
 #include "platform/renderer.hpp"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -11,7 +13,7 @@ namespace {
 using namespace stage;
 
 /// Room for the overview, the last few close-ups and all that lies on them.
-constexpr std::size_t cachedScreens = 8;
+constexpr std::size_t cachedScreens = 6;
 /// Enough to have a view's sprites ready by the time that its scenery is.
 constexpr std::size_t mostExtraThreads = 3;
 
@@ -50,7 +52,12 @@ void runAll(std::vector<Task>& tasks) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& target, std::string font, FaultHandler onFault)
-    : target_(target), font_(std::move(font)), onFault_(std::move(onFault)) {}
+    : target_(target), font_(std::move(font)), onFault_(std::move(onFault)) {
+#ifdef M_ARENA_MAX
+    // Each decoding thread would keep a heap of its own, as large as the largest image that it ever had.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 void Renderer::draw(const DisplayList& strokes) {
     fitOutput();
