@@ -33,8 +33,7 @@ Action hourRing() {
 std::vector<Device> devices() {
     return {
         // The rat leaves the key for the cheese. At the next visit she wants her wheel, and running in it
-        // winds
-        // the cap off the eyepiece. Once both cupboards are open she goes back to bed.
+        // winds the cap off the eyepiece. Once both cupboards are open she goes back to bed.
         {.name = "rat",
          .worksIn = {"zoom2"},
          .steps = {{2, 4}, {7, 13}},
