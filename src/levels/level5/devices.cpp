@@ -47,7 +47,7 @@ std::vector<Device> devices() {
          .frames = {{2, offers(pipette)}},
          .restore = {{caseOpen, 2}}},
 
-        // The reliquary's tiles count only once the sheet is finished, which its broken seal shows.
+        // The reliquary's tiles count only once the sheet is finished, when its grille swings aside.
         {.name = "keypuz",
          .worksIn = {"s10"},
          .frames = {{1, swapTiles({.name = "puzzleeswap",
@@ -57,7 +57,7 @@ std::vector<Device> devices() {
                                               send("keypuz", 2)}})},
                     {2, offers(key)}},
          .restore = {{reliquaryOpen, 2}}},
-        {.name = "waxseal", .restore = {{sheetFinished, 2}}},
+        {.name = "grille", .restore = {{sheetFinished, 2}}},
 
         // The key opens the hammer's frame; the hammer bares a mosaic, and behind that hang the bellows.
         {.name = "framecup",
