@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise this when the same drawing would bake differently.
-const std::string recipe = "1";
+const std::string recipe = "2";
 constexpr std::size_t digestLength = 20;
 
 std::string digest(const std::string& bytes) {

@@ -13,11 +13,12 @@ namespace {
 
 /// Two stage units are three pixels.
 constexpr float grid = 2;
-constexpr float webpQuality = 88;
-constexpr int webpEffort = 3;
+constexpr float webpQuality = 80;
+/// Keeps 64 degrees of opacity, which even a soft glow does not show as steps.
+constexpr int webpAlphaQuality = 76;
+constexpr int webpEffort = 4;
 constexpr unsigned alphaShift = 24;
 constexpr std::uint32_t channel = 0xFF;
-constexpr std::uint32_t colourMask = 0xFFFFFF;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -57,19 +58,6 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
         result |= std::min(channel, (((pixel >> shift) & channel) * channel + alpha / 2) / alpha) << shift;
     }
     return result;
-}
-
-/// Gives clear pixels the colour of a painted neighbour, so that scaling leaves no dark fringe.
-void bleed(std::vector<std::uint32_t>& pixels, std::ptrdiff_t width) {
-    const std::vector<std::uint32_t> before = pixels;
-    for (std::ptrdiff_t i = 0; i < std::ssize(pixels); ++i) {
-        if (before[i] != 0) continue;
-        for (const std::ptrdiff_t neighbour : {i - 1, i + 1, i - width, i + width}) {
-            if (neighbour >= 0 && neighbour < std::ssize(pixels) && before[neighbour] != 0) {
-                pixels[i] = before[neighbour] & colourMask;
-            }
-        }
-    }
 }
 
 }  // namespace
@@ -182,16 +170,14 @@ stage::Rect Raster::extent(std::uint8_t opacity) const {
 std::string Raster::webp() const {
     std::vector<std::uint32_t> argb;
     std::ranges::transform(pixels(), std::back_inserter(argb), unpremultiplied);
-    bleed(argb, width_);
-    bleed(argb, width_);
 
     WebPConfig config;
     WebPPicture picture;
-    if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, webpQuality) || !WebPPictureInit(&picture)) {
+    if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, webpQuality) || !WebPPictureInit(&picture)) {
         throw std::runtime_error("libwebp does not match its headers");
     }
     config.method = webpEffort;
-    config.exact = 1;
+    config.alpha_quality = webpAlphaQuality;
     std::string bytes;
     picture.use_argb = 1;
     picture.width = picture.argb_stride = width_;
