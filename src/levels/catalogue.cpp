@@ -5,13 +5,14 @@
 #include "levels/level3/level3.hpp"
 #include "levels/level4/level4.hpp"
 #include "levels/level5/level5.hpp"
+#include "levels/level6/level6.hpp"
 #include "levels/level7/level7.hpp"
 
 namespace pellix::levels {
 
 std::vector<engine::Level> builtInLevels() {
-    return {level1::level(), level2::level(), level3::level(),
-            level4::level(), level5::level(), level7::level()};
+    return {level1::level(), level2::level(), level3::level(), level4::level(),
+            level5::level(), level6::level(), level7::level()};
 }
 
 engine::LevelTable catalogue(const stage::Library& library, ports::Microphone& microphone,
