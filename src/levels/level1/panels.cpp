@@ -46,6 +46,7 @@ std::vector<Device> panelDevices() {
                     {2, takesItemOn("soapBox1", 1)},
                     {3, takesItemOn("soapBox2", 2)},
                     {5, offers(soap)}}},
+        {.name = "recipeSeal", .hiddenOnce = formulaSeen},
         {.name = "obj11", .restore = {{soapBoxOpen, 2}, {flakesIn, 3}, {lyeIn, 5}}},
 
         {.name = "burners4",
