@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -39,7 +40,10 @@ std::function<double()> loaderOf(package::Package& package) {
 }
 
 void play(ports::Settings settings, platform::Window::Mode mode) {
-    auto package = package::Package::open(findPackage());
+    // Reading the package's index takes about as long as reaching the display.
+    auto opening = std::async(std::launch::async, package::Package::open, findPackage());
+    const platform::Subsystem video(SDL_INIT_VIDEO, "the display");
+    auto package = opening.get();
     platform::Window window(mode, package.read("font.ttf"), complain);
     platform::Speaker speaker([&] { return package.read("bgSound.ogg"); });
     platform::Microphone microphone;

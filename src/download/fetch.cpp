@@ -6,12 +6,36 @@
 #include <memory>
 #include <stdexcept>
 
+#include "linking/shared_library.hpp"
+
 namespace pellix::download {
 namespace {
 
 constexpr long mostRedirects = 5;
 constexpr long statusOk = 200;
 constexpr int pollMilliseconds = 1000;
+
+struct CurlLibrary {
+    linking::SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_easy_cleanup) easyCleanup = library["curl_easy_cleanup"];
+    decltype(&curl_easy_getinfo) easyGetinfo = library["curl_easy_getinfo"];
+    decltype(&curl_easy_init) easyInit = library["curl_easy_init"];
+    decltype(&curl_easy_setopt) easySetopt = library["curl_easy_setopt"];
+    decltype(&curl_easy_strerror) easyStrerror = library["curl_easy_strerror"];
+    decltype(&curl_multi_add_handle) multiAddHandle = library["curl_multi_add_handle"];
+    decltype(&curl_multi_cleanup) multiCleanup = library["curl_multi_cleanup"];
+    decltype(&curl_multi_info_read) multiInfoRead = library["curl_multi_info_read"];
+    decltype(&curl_multi_init) multiInit = library["curl_multi_init"];
+    decltype(&curl_multi_perform) multiPerform = library["curl_multi_perform"];
+    decltype(&curl_multi_poll) multiPoll = library["curl_multi_poll"];
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = library["curl_multi_remove_handle"];
+    decltype(&curl_multi_wakeup) multiWakeup = library["curl_multi_wakeup"];
+};
+
+const CurlLibrary& curl() {
+    static const CurlLibrary loaded;
+    return loaded;
+}
 
 struct Body {
     std::size_t mostBytes = 0;
@@ -27,8 +51,8 @@ struct Body {
 
 /// A safeguard that cannot be set must not be passed over.
 void set(CURL* transfer, CURLoption option, auto value) {
-    const CURLcode result = curl_easy_setopt(transfer, option, value);
-    if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
+    const CURLcode result = curl().easySetopt(transfer, option, value);
+    if (result != CURLE_OK) throw std::runtime_error(curl().easyStrerror(result));
 }
 
 void applyRules(CURL* transfer, const FetchRules& rules) {
@@ -51,16 +75,17 @@ void applyRules(CURL* transfer, const FetchRules& rules) {
 
 /// Like `curl_easy_perform`, but ends the moment that it is asked to.
 CURLcode perform(CURL* transfer, const std::stop_token& stop) {
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-    if (curl_multi_add_handle(multi.get(), transfer) != CURLM_OK) return CURLE_FAILED_INIT;
-    const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl().multiInit(),
+                                                                      curl().multiCleanup);
+    if (curl().multiAddHandle(multi.get(), transfer) != CURLM_OK) return CURLE_FAILED_INIT;
+    const std::stop_callback wake(stop, [&] { curl().multiWakeup(multi.get()); });
     int running = 0;
-    while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
-        curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
+    while (!stop.stop_requested() && curl().multiPerform(multi.get(), &running) == CURLM_OK && running > 0) {
+        curl().multiPoll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
     }
-    const CURLMsg* outcome = curl_multi_info_read(multi.get(), &running);
+    const CURLMsg* outcome = curl().multiInfoRead(multi.get(), &running);
     const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi.get(), transfer);
+    curl().multiRemoveHandle(multi.get(), transfer);
     return result;
 }
 
@@ -69,7 +94,7 @@ CURLcode perform(CURL* transfer, const std::stop_token& stop) {
 std::string fetch(const std::string& address, const FetchRules& rules, const std::stop_token& stop) {
     Body body{rules.mostBytes};
     std::array<char, CURL_ERROR_SIZE> reason{};
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl().easyInit(), curl().easyCleanup);
     applyRules(transfer.get(), rules);
     set(transfer.get(), CURLOPT_URL, address.c_str());
     set(transfer.get(), CURLOPT_ERRORBUFFER, reason.data());
@@ -82,9 +107,9 @@ std::string fetch(const std::string& address, const FetchRules& rules, const std
     if (result == CURLE_WRITE_ERROR) throw std::runtime_error("the package is too large");
     if (result == CURLE_UNSUPPORTED_PROTOCOL) throw std::runtime_error("only HTTPS is allowed");
     if (result != CURLE_OK)
-        throw std::runtime_error(reason[0] != '\0' ? reason.data() : curl_easy_strerror(result));
+        throw std::runtime_error(reason[0] != '\0' ? reason.data() : curl().easyStrerror(result));
     long status = 0;
-    curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl().easyGetinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status != statusOk) throw std::runtime_error("the server answered " + std::to_string(status));
     return std::move(body.bytes);
 }

@@ -26,7 +26,8 @@ struct Bitmap {
 };
 
 /// Reads a WebP, PNG or JPEG image. Throws where it is none of those, or is too large to be meant.
-Bitmap decode(std::string_view bytes);
+/// Where that saves work, the image comes already shrunk to the size `wanted`.
+Bitmap decode(std::string_view bytes, Size wanted);
 
 Bitmap copyOf(SDL_Surface& surface);
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/renderer.hpp"
+#include "platform/surface_canvas.hpp"
 
 namespace pellix::platform {
 
@@ -10,14 +11,13 @@ struct Camera::Parts {
     explicit Parts(std::string font)
         : film(made(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(stage::stageRect.width),
                                                    static_cast<int>(stage::stageRect.height), 0,
-                                                   SDL_PIXELFORMAT_RGB888),
+                                                   SurfaceCanvas::format),
                     "make a surface")),
-          target(made(SDL_CreateSoftwareRenderer(film.get()), "make a renderer")),
-          renderer(*target, std::move(font),
+          renderer(canvas, std::move(font),
                    [](const std::string& fault) { throw std::runtime_error(fault); }) {}
 
     Surface film;
-    Owned<SDL_Renderer, SDL_DestroyRenderer> target;
+    SurfaceCanvas canvas{[this] { return film.get(); }};
     Renderer renderer;
 };
 
@@ -27,7 +27,6 @@ Camera::~Camera() = default;
 
 void Camera::shoot(const stage::DisplayList& strokes, const std::filesystem::path& png) {
     parts_->renderer.draw(strokes);
-    SDL_RenderFlush(parts_->target.get());
     if (IMG_SavePNG(parts_->film.get(), png.c_str()) != 0) throwSdlError("write " + png.string());
 }
 

@@ -3,6 +3,7 @@
 
 #include <bit>
 
+#include "linking/shared_library.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/sdl.hpp"
 
@@ -43,14 +44,21 @@ void checkJpegSize(std::string_view bytes) {
     plausible(bigEndian(bytes, segment + heightAt + 2, 2), bigEndian(bytes, segment + heightAt, 2));
 }
 
-Bitmap decodeWebp(std::string_view bytes) {
+Bitmap decodeWebp(std::string_view bytes, Size wanted) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config) ||
         WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
         throw std::runtime_error("it is not a WebP, PNG or JPEG image");
     }
-    Bitmap bitmap{plausible(config.input.width, config.input.height), config.input.has_alpha == 0};
+    const Size size = plausible(config.input.width, config.input.height);
+    const bool opaque = config.input.has_alpha == 0;
+    // The decoder's own shrinking would let the colours of clear pixels bleed.
+    const bool shrink = opaque && wanted.width < size.width && wanted.height < size.height;
+    Bitmap bitmap{shrink ? wanted : size, opaque};
+    config.options.use_scaling = shrink;
+    config.options.scaled_width = wanted.width;
+    config.options.scaled_height = wanted.height;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.size.width * 4,
@@ -61,16 +69,19 @@ Bitmap decodeWebp(std::string_view bytes) {
 
 }  // namespace
 
-Bitmap decode(std::string_view bytes) {
+Bitmap decode(std::string_view bytes, Size wanted) {
     if (bytes.starts_with("\x89PNG")) {
         checkPngSize(bytes);
     } else if (bytes.starts_with("\xFF\xD8")) {
         checkJpegSize(bytes);
     } else {
-        return decodeWebp(bytes);
+        return decodeWebp(bytes, wanted);
     }
+    // Only downloaded levels and adverts have such images.
+    static const decltype(&IMG_Load_RW) load =
+        linking::SharedLibrary("libSDL2_image-2.0.so.0")["IMG_Load_RW"];
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface surface(made(IMG_Load_RW(stream, 1), "decode it"));
+    const Surface surface(made(load(stream, 1), "decode it"));
     return copyOf(*surface);
 }
 

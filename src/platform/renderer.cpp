@@ -51,8 +51,8 @@ void runAll(std::vector<Task>& tasks) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target, std::string font, FaultHandler onFault)
-    : target_(target), font_(std::move(font)), onFault_(std::move(onFault)) {
+Renderer::Renderer(Canvas& canvas, std::string font, FaultHandler onFault)
+    : canvas_(canvas), font_(std::move(font)), onFault_(std::move(onFault)) {
 #ifdef M_ARENA_MAX
     // Each decoding thread would keep a heap of its own, as large as the largest image that it ever had.
     mallopt(M_ARENA_MAX, 1);
@@ -64,14 +64,13 @@ void Renderer::draw(const DisplayList& strokes) {
     const auto sprites = spritesFor(strokes);
     std::vector<Placement> placements;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
-        if (sprites[i]->texture) placements.push_back(place(strokes[i], *sprites[i]));
+        if (!SDL_RectEmpty(&sprites[i]->place)) placements.push_back(place(strokes[i], *sprites[i]));
     }
-    compose(target_, {0, 0, output_.width, output_.height}, placements);
+    canvas_.paint(placements);
 }
 
 void Renderer::fitOutput() {
-    Size output;
-    SDL_GetRendererOutputSize(&target_, &output.width, &output.height);
+    const Size output = canvas_.size();
     if (output == output_) return;
     output_ = output;
     scale_ = {static_cast<float>(output.width) / stageRect.width,
@@ -100,7 +99,8 @@ std::vector<Renderer::SpritePointer> Renderer::spritesFor(const DisplayList& str
     for (auto& [key, pending] : drafts) {
         Sprite sprite;
         try {
-            sprite = upload(pending.get());
+            Draft done = pending.get();
+            sprite = canvas_.spriteOf(std::move(done.bitmap), done.place);
         } catch (const std::runtime_error& error) {
             // The empty sprite is kept too, so that this is tried and told once, not on every frame.
             const auto* image = std::get_if<SpriteCache::ImageKey>(&key);
@@ -129,9 +129,10 @@ Size Renderer::sizeOf(const ImageStroke& stroke) const {
 Renderer::Draft Renderer::draft(const ImageStroke& stroke) const {
     const Size size = sizeOf(stroke);
     if (size.area() > sprites_.capacity()) throw std::runtime_error("it is stretched too far");
-    Bitmap bitmap = decode(stroke.image->read());
+    Bitmap bitmap = decode(stroke.image->read(), size);
     // A GPU enlarges for nothing, but would darken the edges of anything transparent.
-    const bool leftToGpu = accelerated_ && !stroke.halo && bitmap.opaque && size.area() > bitmap.size.area();
+    const bool leftToGpu =
+        canvasEnlarges_ && !stroke.halo && bitmap.opaque && size.area() > bitmap.size.area();
     if (!leftToGpu) bitmap = resized(std::move(bitmap), size);
     if (!stroke.halo) return {std::move(bitmap), {0, 0, size.width, size.height}};
 
@@ -152,36 +153,11 @@ Renderer::Draft Renderer::draft(const TextStroke& stroke) {
     return {resized(std::move(bitmap), size), {left, -ascent, size.width, size.height}};
 }
 
-Sprite Renderer::upload(Draft draft) const {
-    const Size size = draft.bitmap.size;
-    const bool opaque = draft.bitmap.opaque;
-    Sprite sprite{.place = draft.place, .patches = {{{0, 0, draft.place.w, draft.place.h}, opaque}}};
-    if (!opaque && !accelerated_) sprite.patches = patchesOf(draft.bitmap);
-    const auto pixels = straightPixels(std::move(draft.bitmap));
-    const auto textureAs = [&](Uint32 format) {
-        // Without a GPU a streaming texture is plain pixels, where a static one would be run-length coded.
-        const auto access = accelerated_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING;
-        Texture texture(
-            made(SDL_CreateTexture(&target_, format, access, size.width, size.height), "make a texture"));
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), size.width * 4);
-        return texture;
-    };
-    sprite.texture = textureAs(opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
-    std::size_t opaqueArea = 0;
-    for (const Patch& patch : sprite.patches)
-        opaqueArea += patch.opaque ? Size{patch.rect.w, patch.rect.h}.area() : 0;
-    if (!opaque && opaqueArea > size.area() / 3) sprite.opaqueTwin = textureAs(SDL_PIXELFORMAT_RGB888);
-    return sprite;
-}
-
 Placement Renderer::place(const Stroke& stroke, const Sprite& sprite) const {
     const SDL_Point at = toPixels(std::visit([](const auto& what) { return originOf(what); }, stroke.what));
     const SDL_Point from = toPixels({stroke.aperture.x, stroke.aperture.y});
     const SDL_Point to = toPixels({stroke.aperture.right(), stroke.aperture.bottom()});
-    return {.texture = sprite.texture.get(),
-            .opaqueTexture = (sprite.opaqueTwin ? sprite.opaqueTwin : sprite.texture).get(),
-            .patches = sprite.patches,
+    return {.sprite = &sprite,
             .place = {at.x + sprite.place.x, at.y + sprite.place.y, sprite.place.w, sprite.place.h},
             .aperture = {from.x, from.y, to.x - from.x, to.y - from.y},
             .alpha = static_cast<Uint8>(nearest(std::min(stroke.alpha, 1.F) * SDL_ALPHA_OPAQUE))};

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/compositor.hpp"
+#include "platform/canvas.hpp"
 #include "platform/font.hpp"
 #include "platform/sprite_cache.hpp"
 #include "stage/display_list.hpp"
 
 namespace pellix::platform {
 
-/// Draws display lists, stretching the stage over the whole of an SDL renderer's output.
+/// Draws display lists, stretching the stage over the whole of a canvas.
 ///
 /// Each image is decoded and brought to its size in the output once, when first needed; a frame is then a
 /// few plain copies, which is cheap even without a GPU.
@@ -19,7 +19,7 @@ public:
     /// Told of an image or text that cannot be drawn. The frame is drawn without it.
     using FaultHandler = std::function<void(const std::string&)>;
 
-    Renderer(SDL_Renderer& target, std::string font, FaultHandler onFault);
+    Renderer(Canvas& canvas, std::string font, FaultHandler onFault);
 
     /// Presenting the frame is left to the caller.
     void draw(const stage::DisplayList& strokes);
@@ -27,7 +27,7 @@ public:
     void forgetSprites() { sprites_ = SpriteCache(sprites_.capacity()); }
 
 private:
-    /// A sprite's pixels before they become a texture. Unlike that, they can be made on any thread.
+    /// A sprite's pixels before they go to the canvas. Unlike that, they can be made on any thread.
     struct Draft {
         Bitmap bitmap;
         SDL_Rect place;
@@ -40,14 +40,13 @@ private:
     Size sizeOf(const stage::ImageStroke& stroke) const;
     Draft draft(const stage::ImageStroke& stroke) const;
     Draft draft(const stage::TextStroke& stroke);
-    Sprite upload(Draft draft) const;
     Placement place(const stage::Stroke& stroke, const Sprite& sprite) const;
     SDL_Point toPixels(stage::Point point) const;
 
-    SDL_Renderer& target_;
+    Canvas& canvas_;
     Font font_;
     FaultHandler onFault_;
-    bool accelerated_ = isAccelerated(target_);
+    bool canvasEnlarges_ = canvas_.enlarges();
     Size output_;
     stage::Point scale_;  ///< Pixels to the stage unit.
     SpriteCache sprites_;

@@ -2,16 +2,32 @@
 
 #include <SDL_mixer.h>
 
+#include "linking/shared_library.hpp"
 #include "platform/sdl.hpp"
 
 namespace pellix::platform {
 namespace {
 
+struct MixerLibrary {
+    linking::SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_OpenAudio) openAudio = library["Mix_OpenAudio"];
+    decltype(&Mix_CloseAudio) closeAudio = library["Mix_CloseAudio"];
+    decltype(&Mix_Quit) quit = library["Mix_Quit"];
+    decltype(&Mix_LoadMUSType_RW) loadMusic = library["Mix_LoadMUSType_RW"];
+    decltype(&Mix_PlayMusic) playMusic = library["Mix_PlayMusic"];
+    decltype(&Mix_FreeMusic) freeMusic = library["Mix_FreeMusic"];
+};
+
+const MixerLibrary& mix() {
+    static const MixerLibrary loaded;
+    return loaded;
+}
+
 class Mixer {
 public:
     Mixer() {
         constexpr int bufferSamples = 1024;
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferSamples) !=
+        if (mix().openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferSamples) !=
             0) {
             throwSdlError("open the audio device");
         }
@@ -19,8 +35,8 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer() {
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix().closeAudio();
+        mix().quit();
     }
 
 private:
@@ -33,19 +49,20 @@ class Speaker::Playback {
 public:
     explicit Playback(std::string ogg)
         : ogg_(std::move(ogg)),
-          music_(made(
-              Mix_LoadMUSType_RW(SDL_RWFromConstMem(ogg_.data(), static_cast<int>(ogg_.size())), MUS_OGG, 1),
-              "read the music")) {}
+          music_(made(mix().loadMusic(SDL_RWFromConstMem(ogg_.data(), static_cast<int>(ogg_.size())), MUS_OGG,
+                                      1),
+                      "read the music"),
+                 mix().freeMusic) {}
 
     void start() {
         constexpr int forever = -1;
-        Mix_PlayMusic(music_.get(), forever);
+        mix().playMusic(music_.get(), forever);
     }
 
 private:
     Mixer mixer_;
     std::string ogg_;
-    Owned<Mix_Music, Mix_FreeMusic> music_;
+    std::unique_ptr<Mix_Music, decltype(MixerLibrary::freeMusic)> music_;
 };
 
 Speaker::Speaker(std::function<std::string()> readMusic) : readMusic_(std::move(readMusic)) {}

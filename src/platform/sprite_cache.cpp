@@ -6,7 +6,7 @@ namespace {
 /// Even an empty sprite counts for something, or their number would have no bound.
 std::size_t costOf(const Sprite& sprite) {
     constexpr std::size_t overhead = 1024;
-    return overhead + Size{sprite.place.w, sprite.place.h}.area() * (sprite.opaqueTwin ? 2 : 1);
+    return overhead + Size{sprite.place.w, sprite.place.h}.area();
 }
 
 }  // namespace

@@ -5,20 +5,10 @@
 #include <tuple>
 #include <variant>
 
-#include "platform/compositor.hpp"
-#include "platform/sdl.hpp"
+#include "platform/canvas.hpp"
 #include "stage/display_list.hpp"
 
 namespace pellix::platform {
-
-/// Something ready to be drawn, in the pixels of the output.
-struct Sprite {
-    Texture texture;  ///< Null for what could not be made.
-    /// The same without alpha, for a sprite with much that is opaque: SDL copies quickly only like to like.
-    Texture opaqueTwin;
-    SDL_Rect place{};  ///< About the point that it is drawn at.
-    std::vector<Patch> patches;
-};
 
 /// Keeps the sprites drawn most lately, up to a number of pixels.
 class SpriteCache {

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/surface_canvas.hpp"
+#include "platform/texture_canvas.hpp"
+
 namespace pellix::platform {
 namespace {
 
@@ -44,10 +47,25 @@ SDL_Window* openWindow(Window::Mode mode) {
     return made(SDL_CreateWindow("Pellix", place.x, place.y, place.w, place.h, flags), "open a window");
 }
 
+SDL_Surface* surfaceOf(SDL_Window& window) {
+    return made(SDL_GetWindowSurface(&window), "draw in the window");
+}
+
+/// Null where SDL would only draw in software, which a `SurfaceCanvas` does several times as fast.
 SDL_Renderer* openRenderer(SDL_Window& window) {
     SDL_Renderer* renderer = made(SDL_CreateRenderer(&window, -1, 0), "draw in the window");
-    if (isAccelerated(*renderer)) SDL_RenderSetVSync(renderer, 1);
+    if (isAccelerated(*renderer)) {
+        SDL_RenderSetVSync(renderer, 1);
+    } else if (surfaceOf(window)->format->format == SurfaceCanvas::format) {
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
     return renderer;
+}
+
+std::unique_ptr<Canvas> canvasFor(SDL_Window& window, SDL_Renderer* renderer) {
+    if (renderer) return std::make_unique<TextureCanvas>(*renderer);
+    return std::make_unique<SurfaceCanvas>([&window] { return surfaceOf(window); });
 }
 
 }  // namespace
@@ -55,12 +73,17 @@ SDL_Renderer* openRenderer(SDL_Window& window) {
 Window::Window(Mode mode, std::string font, Renderer::FaultHandler onFault)
     : window_(openWindow(mode)),
       target_(openRenderer(*window_)),
-      renderer_(*target_, std::move(font), std::move(onFault)) {}
+      canvas_(canvasFor(*window_, target_.get())),
+      renderer_(*canvas_, std::move(font), std::move(onFault)) {}
 
 void Window::show(stage::DisplayList strokes) {
     if (strokes == shown_) return;
     renderer_.draw(strokes);
-    SDL_RenderPresent(target_.get());
+    if (target_) {
+        SDL_RenderPresent(target_.get());
+    } else {
+        SDL_UpdateWindowSurface(window_.get());
+    }
     shown_ = std::move(strokes);
     ++framesDrawn_;
 }

@@ -28,7 +28,8 @@ public:
 private:
     Subsystem video_{SDL_INIT_VIDEO, "the display"};
     Owned<SDL_Window, SDL_DestroyWindow> window_;
-    Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> target_;  ///< Null where the window's surface is painted on.
+    std::unique_ptr<Canvas> canvas_;
     Renderer renderer_;
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
     std::optional<stage::DisplayList> shown_;

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/surface_canvas.hpp"
+#include "platform/texture_canvas.hpp"
+
 namespace pellix::platform {
 namespace {
 
@@ -15,7 +18,9 @@ using namespace std::string_literals;
 
 constexpr std::uint32_t black = 0x000000, white = 0xFFFFFF, red = 0xFF0000, solid = 0xFF000000;
 
-class Drawing : public testing::Test {
+enum class Way { surface, textures };
+
+class Drawing : public testing::TestWithParam<Way> {
 protected:
     static std::string font() {
         std::ostringstream bytes;
@@ -62,10 +67,16 @@ protected:
     // Not the stage's shape, so that each test also sees it stretched.
     Surface screen{SDL_CreateRGBSurfaceWithFormat(0, 1920, 720, 0, SDL_PIXELFORMAT_RGB888)};
     Owned<SDL_Renderer, SDL_DestroyRenderer> target{SDL_CreateSoftwareRenderer(screen.get())};
-    Renderer renderer{*target, font(), [this](const std::string& fault) { faults.push_back(fault); }};
+    SurfaceCanvas surface{[this] { return screen.get(); }};
+    TextureCanvas textures{*target};
+    Renderer renderer{GetParam() == Way::surface ? static_cast<Canvas&>(surface) : textures, font(),
+                      [this](const std::string& fault) { faults.push_back(fault); }};
 };
 
-TEST_F(Drawing, PlacesFadesAndClipsImages) {
+INSTANTIATE_TEST_SUITE_P(On, Drawing, testing::Values(Way::surface, Way::textures),
+                         [](const auto& way) { return way.param == Way::surface ? "Surface" : "Textures"; });
+
+TEST_P(Drawing, PlacesFadesAndClipsImages) {
     const auto tile = square(30, red);
     draw({placed(tile, {1260, 700, 20, 20}), placed(tile, {100, 100, 20, 20}, 0.5),
           placed(tile, {200, 100, 20, 20}, 1, {210, 0, 100, 720})});
@@ -77,7 +88,7 @@ TEST_F(Drawing, PlacesFadesAndClipsImages) {
     EXPECT_EQ(at(210, 110), red);
 }
 
-TEST_F(Drawing, OnlyWhatIsOpaqueHidesWhatLiesUnderIt) {
+TEST_P(Drawing, OnlyWhatIsOpaqueHidesWhatLiesUnderIt) {
     const auto panel = square(300, white, 30);
     draw({placed(square(3, white), stageRect)});
     draw({placed(square(3, red), {0, 0, 1000, 720}), placed(panel, {0, 0, 300, 300}),
@@ -91,7 +102,7 @@ TEST_F(Drawing, OnlyWhatIsOpaqueHidesWhatLiesUnderIt) {
     EXPECT_EQ(at(1100, 150), black);
 }
 
-TEST_F(Drawing, ScalingLeavesNoDarkFringe) {
+TEST_P(Drawing, ScalingLeavesNoDarkFringe) {
     const auto sprite = square(30, white, 7);
     draw({placed(square(30, white), stageRect), placed(sprite, {0, 0, 14, 20}),
           placed(sprite, {20, 0, 70, 70})});
@@ -100,7 +111,7 @@ TEST_F(Drawing, ScalingLeavesNoDarkFringe) {
     }
 }
 
-TEST_F(Drawing, AHaloSurroundsTheShapeEvenly) {
+TEST_P(Drawing, AHaloSurroundsTheShapeEvenly) {
     draw({{ImageStroke{square(60, red), {100, 100, 40, 40}, Glow{8, 2, 2}}, 1, stageRect}});
     EXPECT_EQ(at(120, 120), white);
     EXPECT_GT(at(120, 96), black);
@@ -109,7 +120,7 @@ TEST_F(Drawing, AHaloSurroundsTheShapeEvenly) {
     EXPECT_EQ(at(120, 90), black);
 }
 
-TEST_F(Drawing, TextStandsOnItsAnchor) {
+TEST_P(Drawing, TextStandsOnItsAnchor) {
     for (const auto& [align, middle] :
          {std::pair{Align::left, 626.F}, {Align::centre, 600.F}, {Align::right, 574.F}}) {
         draw({{TextStroke{"HH", {36, red, align}, {600, 300}}, 1, stageRect}});
@@ -124,7 +135,7 @@ TEST_F(Drawing, TextStandsOnItsAnchor) {
     }
 }
 
-TEST_F(Drawing, KeepsWhatIsInUseAndLetsGoOfTheRest) {
+TEST_P(Drawing, KeepsWhatIsInUseAndLetsGoOfTheRest) {
     const auto first = square(3, red);
     const auto bar = square(3, white);
     const int views = 12;
@@ -137,7 +148,7 @@ TEST_F(Drawing, KeepsWhatIsInUseAndLetsGoOfTheRest) {
     EXPECT_EQ(first.use_count(), 1);
 }
 
-TEST_F(Drawing, WhatCannotBeDrawnIsToldOnceAndLeftOut) {
+TEST_P(Drawing, WhatCannotBeDrawnIsToldOnceAndLeftOut) {
     const Rect place{0, 0, 20, 20};
     const DisplayList broken{
         placed(encoded(""), place),

@@ -12,6 +12,7 @@
 #include "levels/catalogue.hpp"
 #include "platform/frame_loop.hpp"
 #include "platform/speaker.hpp"
+#include "stage/targets.hpp"
 
 namespace pellix::bench {
 namespace {
@@ -53,6 +54,39 @@ private:
     std::map<std::string, double> best_;
 };
 
+/// A tap that leads to a view.
+struct Way {
+    std::string from;
+    stage::Point tap;
+};
+/// By the name of the level and the view. A view that only a solved puzzle leads to has none.
+using Ways = std::map<std::string, Way>;
+
+/// Tries every button of every view, each in a fresh play.
+Ways findWays(const Package& package) {
+    Ways ways;
+    drive::Driver driver(package, {});
+    for (const engine::Level& level : levels::builtInLevels()) {
+        for (const engine::View& from : level.views) {
+            for (std::size_t tried = 0, count = 1; tried < count; ++tried) {
+                driver.level(level.number);
+                driver.room()->showView(from.label);
+                const auto targets = stage::targetsOf(driver.room()->scene());
+                count = targets.size();
+                if (const auto point =
+                        tried < count ? stage::pointReaching(targets, targets[tried]) : std::nullopt) {
+                    driver.tap(*point);
+                    if (const std::string to(driver.room()->view()); to != from.label) {
+                        ways.try_emplace(level.className() + ' ' + to, Way{std::string(from.label), *point});
+                    }
+                }
+                driver.game().shell().showScreen("levelpage");
+            }
+        }
+    }
+    return ways;
+}
+
 /// The real game in the real window, on the driver's clock.
 class Play {
 public:
@@ -74,7 +108,7 @@ public:
     }
 
     /// Plays a level by going to each of its views; `step` is given the way there and must take it.
-    void tour(const engine::Level& level,
+    void tour(const engine::Level& level, const Ways& ways,
               const std::function<void(const std::string&, const std::function<void()>&)>& step) {
         step(level.className(), [&] {
             driver.level(level.number);
@@ -83,10 +117,15 @@ public:
         const std::string first(driver.room()->view());
         for (const auto& labelled : driver.room()->scene().symbol().labels) {
             if (labelled.first == first) continue;
-            step(level.className() + ' ' + labelled.first, [&] {
-                driver.room()->showView(labelled.first);
+            const std::string name = level.className() + ' ' + labelled.first;
+            const auto way = ways.find(name);
+            // Not drawn, so that its images are still to be decoded when its own turn comes.
+            if (way != ways.end()) driver.room()->showView(way->second.from);
+            step(name, [&] {
+                way != ways.end() ? driver.tap(way->second.tap) : driver.room()->showView(labelled.first);
                 draw();
             });
+            if (driver.room()->view() != labelled.first) throw std::runtime_error("no way to " + name);
         }
         leaveLevel();
     }
@@ -150,7 +189,7 @@ Figures memory(const Package& package) {
     double afterFirstLap = 0;
     for (int lap = 0; lap < laps; ++lap) {
         for (std::size_t i = 0; i < playsPerLap; ++i) {
-            play.tour(levels.at(i % levels.size()), [](auto&, auto& go) { go(); });
+            play.tour(levels.at(i % levels.size()), {}, [](auto&, auto& go) { go(); });
         }
         if (lap == 0) afterFirstLap = mebibytesIn("VmRSS:");
     }
@@ -159,7 +198,9 @@ Figures memory(const Package& package) {
 }
 
 Figures viewChanges() {
+    const Ways ways = findWays(Package::open(PELLIX_PACKAGE));
     Timings views;
+    Timings panels;
     Timings floors;
     for (int round = 0; round < rounds; ++round) {
         std::map<std::string, std::string> sceneries;
@@ -168,10 +209,11 @@ Figures viewChanges() {
             const Package unread = Package::open(PELLIX_PACKAGE);
             Play play(unread);
             for (const engine::Level& level : levels::builtInLevels()) {
-                play.tour(level, [&](const std::string& name, const auto& go) {
+                play.tour(level, ways, [&](const std::string& name, const auto& go) {
                     views.time(name, go);
                     sceneries[name] = sceneryOf(play.picture());
                 });
+                for (const engine::Panel& panel : level.panels) play.slide(level, panel, panels);
             }
         }
         const BareWindow window;
@@ -184,11 +226,15 @@ Figures viewChanges() {
         }
     }
     const auto [worstName, worst] = views.worst();
-    return {{"change of view, median of " + std::to_string(views.count()), "ms", views.median(),
-             floors.median(), 2},
-            {"change of view, worst (" + worstName + ")", "ms", worst, floors.median(), 4}};
+    const auto [panelName, panel] = panels.worst();
+    const std::string counts =
+        std::to_string(views.count()) + " (" + std::to_string(ways.size()) + " by a tap)";
+    return {{"change of view, median of " + counts, "ms", views.median(), floors.median(), 2},
+            {"change of view, worst (" + worstName + ")", "ms", worst, floors.median(), 4},
+            {"first sight of a panel, worst (" + panelName + ")", "ms", panel, floors.median(), 4}};
 }
 
+/// With each image decoded already; `viewChanges` times the frame that first shows a panel.
 Figures movingFrames(const Package& package) {
     Timings frames;
     {

@@ -5,6 +5,12 @@
 #include <cstdlib>
 
 struct SDL_Renderer;
+struct SDL_Window;
+
+extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
+    std::_Exit(reinterpret_cast<decltype(&SDL_UpdateWindowSurface)>(
+        dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface"))(window));
+}
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     reinterpret_cast<decltype(&SDL_RenderPresent)>(dlsym(RTLD_NEXT, "SDL_RenderPresent"))(renderer);

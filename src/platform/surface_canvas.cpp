@@ -1,6 +1,8 @@
-#include "platform/compositor.hpp"
+#include "platform/surface_canvas.hpp"
 
 #include <algorithm>
+
+#include "platform/blend.hpp"
 
 namespace pellix::platform {
 namespace {
@@ -44,8 +46,11 @@ void addPatch(std::vector<Patch>& patches, const Patch& patch) {
 }
 
 SDL_Rect shared(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both;
-    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const SDL_Rect both{left, top, std::min(a.x + a.w, b.x + b.w) - left,
+                        std::min(a.y + a.h, b.y + b.h) - top};
+    return SDL_RectEmpty(&both) ? SDL_Rect{} : both;
 }
 
 Region without(const Region& region, const SDL_Rect& hole) {
@@ -68,21 +73,9 @@ Region without(const Region& region, const SDL_Rect& hole) {
     return result;
 }
 
-void paint(SDL_Renderer& target, const Placement& placement, const Region& region, SDL_BlendMode mode) {
-    if (region.empty()) return;
-    SDL_Texture* texture = mode == SDL_BLENDMODE_NONE ? placement.opaqueTexture : placement.texture;
-    SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetTextureAlphaMod(texture, placement.alpha);
-    for (const SDL_Rect& rect : region) {
-        SDL_RenderSetClipRect(&target, &rect);
-        SDL_RenderCopy(&target, texture, nullptr, &placement.place);
-    }
-}
-
-}  // namespace
-
 std::vector<Patch> patchesOf(const Bitmap& bitmap) {
     const SDL_Rect whole{0, 0, bitmap.size.width, bitmap.size.height};
+    if (bitmap.opaque) return {{whole, true}};
     std::vector<Patch> patches;
     for (int y = 0; y < whole.h; y += tileSize) {
         const auto coverAt = [&](int x) {
@@ -98,31 +91,55 @@ std::vector<Patch> patchesOf(const Bitmap& bitmap) {
     return patches;
 }
 
-void compose(SDL_Renderer& target, SDL_Rect screen, const std::vector<Placement>& placements) {
-    std::vector<Region> copied(placements.size());
-    std::vector<Region> blended(placements.size());
-    Region uncovered{screen};
+/// `part` is in the surface's pixels, and lies within both it and the placement.
+void paintPart(SDL_Surface& surface, const Placement& placement, const Patch& part) {
+    const Bitmap& bitmap = placement.sprite->bitmap;
+    const SDL_Rect& rect = part.rect;
+    for (std::ptrdiff_t y = rect.y; y < rect.y + rect.h; ++y) {
+        const auto row =
+            std::span(bitmap.pixels)
+                .subspan((y - placement.place.y) * bitmap.size.width + rect.x - placement.place.x, rect.w);
+        std::uint32_t* under = static_cast<std::uint32_t*>(surface.pixels) + y * surface.pitch / 4 + rect.x;
+        if (part.opaque) {
+            std::copy(row.begin(), row.end(), under);
+        } else {
+            blend(row, placement.alpha, under);
+        }
+    }
+}
+
+}  // namespace
+
+Size SurfaceCanvas::size() const {
+    const SDL_Surface* surface = surface_();
+    return {surface->w, surface->h};
+}
+
+Sprite SurfaceCanvas::spriteOf(Bitmap bitmap, SDL_Rect place) const {
+    auto patches = patchesOf(bitmap);
+    return {.place = place, .bitmap = std::move(bitmap), .patches = std::move(patches)};
+}
+
+void SurfaceCanvas::paint(const std::vector<Placement>& placements) {
+    SDL_Surface& surface = *surface_();
+    std::vector<std::vector<Patch>> seen(placements.size());
+    Region uncovered{{0, 0, surface.w, surface.h}};
     for (std::size_t i = placements.size(); i-- > 0;) {
-        const Placement& placement = placements[i];
-        for (const auto& [rect, opaque] : placement.patches) {
-            const SDL_Rect shown = shared(
-                {rect.x + placement.place.x, rect.y + placement.place.y, rect.w, rect.h}, placement.aperture);
-            const bool solid = opaque && placement.alpha == SDL_ALPHA_OPAQUE;
+        const auto& [sprite, place, aperture, alpha] = placements[i];
+        for (const auto& [rect, opaque] : sprite->patches) {
+            const SDL_Rect shown = shared({rect.x + place.x, rect.y + place.y, rect.w, rect.h}, aperture);
+            const bool solid = opaque && alpha == SDL_ALPHA_OPAQUE;
             for (const SDL_Rect& gap : uncovered) {
-                if (SDL_HasIntersection(&gap, &shown))
-                    (solid ? copied : blended)[i].push_back(shared(gap, shown));
+                if (const SDL_Rect part = shared(gap, shown); part.w > 0) seen[i].push_back({part, solid});
             }
             if (solid && shown.w * shown.h >= smallestOccluder) uncovered = without(uncovered, shown);
         }
     }
 
-    SDL_SetRenderDrawColor(&target, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    for (const SDL_Rect& rect : uncovered) SDL_RenderFillRect(&target, &rect);
+    for (const SDL_Rect& rect : uncovered) SDL_FillRect(&surface, &rect, 0);
     for (std::size_t i = 0; i < placements.size(); ++i) {
-        paint(target, placements[i], copied[i], SDL_BLENDMODE_NONE);
-        paint(target, placements[i], blended[i], SDL_BLENDMODE_BLEND);
+        for (const Patch& part : seen[i]) paintPart(surface, placements[i], part);
     }
-    SDL_RenderSetClipRect(&target, nullptr);
 }
 
 }  // namespace pellix::platform
