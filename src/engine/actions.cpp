@@ -51,6 +51,10 @@ Action link(std::string_view name, std::string_view view) {
     return button(name, showView(view));
 }
 
+Action linkUntil(Condition done, std::string_view name, std::string_view view) {
+    return when(std::move(done), hide(name), link(name, view));
+}
+
 Action overviewLinks(std::initializer_list<std::string_view> views, std::string_view prefix) {
     return [views = std::vector(views), prefix](Cue cue) {
         int number = 0;

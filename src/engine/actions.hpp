@@ -20,6 +20,8 @@ Action takesItemOn(std::string_view name, int hotspot = 0);
 /// A plain tap on `name` runs the action, on behalf of the clip that arms it.
 Action button(std::string_view name, Action action);
 Action link(std::string_view name, std::string_view view);
+/// A link that is hidden once what it leads to is done with.
+Action linkUntil(Condition done, std::string_view name, std::string_view view);
 /// The overview's links, `prefix`1 onwards. An empty label leaves that number out.
 Action overviewLinks(std::initializer_list<std::string_view> views, std::string_view prefix = "hit");
 

@@ -111,6 +111,13 @@ struct PickUpEffect {
     Action action;
 };
 
+/// One table from several.
+template <class Row, class... Tables>
+std::vector<Row> joined(std::vector<Row> rows, const Tables&... more) {
+    (rows.insert(rows.end(), more.begin(), more.end()), ...);
+    return rows;
+}
+
 /// A room's own content. Its art is the scenes "levelN", "levelN.items" and "levelN.panels".
 struct Level {
     int number = 0;

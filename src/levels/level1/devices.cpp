@@ -27,7 +27,7 @@ Action drainGenerator() {
     return when({canPlaced, hoseFitted}, {when(generatorOpen, restore("fuelCan")), advert()});
 }
 
-std::vector<Device> devices() {
+std::vector<Device> roomDevices() {
     return {
         // Containers
         {.name = "clock", .worksIn = {"zs1"}, .frames = {{2, offers(scalpel)}}, .restore = {{clockMoved, 2}}},

@@ -1,16 +1,13 @@
 #include "levels/level1/level1.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 namespace pellix::levels::level1 {
 
 engine::Level level() {
-    engine::Level level{
+    return {
         .number = 1,
         .variant = engine::firstRoom,
         .views = views(),
-        .devices = devices(),
+        .devices = joined(roomDevices(), panelDevices()),
         .rules = rules(),
         .panels = panels(),
         .countedItems = {{.item = coins,
@@ -18,8 +15,6 @@ engine::Level level() {
                                      {"coin2", std::string(secondCoinFound.name)}},
                           .countText = "name_mc"}},
     };
-    std::ranges::move(panelDevices(), std::back_inserter(level.devices));
-    return level;
 }
 
 }  // namespace pellix::levels::level1

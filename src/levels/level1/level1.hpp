@@ -40,7 +40,7 @@ constexpr Flag medalCast{"d38"}, medalReturned{"d39"};
 engine::Level level();
 
 std::vector<engine::View> views();
-std::vector<engine::Device> devices();
+std::vector<engine::Device> roomDevices();
 std::vector<engine::Rule> rules();
 std::vector<engine::Panel> panels();
 std::vector<engine::Device> panelDevices();

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <iterator>
-
 #include "engine/room.hpp"
 #include "levels/level1/level1.hpp"
 
@@ -140,9 +137,7 @@ std::vector<Rule> castingRules() {
 }  // namespace
 
 std::vector<Rule> rules() {
-    std::vector<Rule> all = chemistryRules();
-    std::ranges::move(castingRules(), std::back_inserter(all));
-    return all;
+    return joined(chemistryRules(), castingRules());
 }
 
 }  // namespace pellix::levels::level1

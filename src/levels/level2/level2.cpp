@@ -3,14 +3,10 @@
 namespace pellix::levels::level2 {
 
 engine::Level level() {
-    std::vector<engine::Device> devices;
-    for (const auto& table : {roomDevices(), panelDevices(), ventilation()}) {
-        devices.insert(devices.end(), table.begin(), table.end());
-    }
     return {.number = 2,
             .variant = engine::standardRoom,
             .views = views(),
-            .devices = std::move(devices),
+            .devices = joined(roomDevices(), panelDevices(), ventilation()),
             .rules = rules(),
             .panels = panels(),
             .countedItems = countedItems()};

@@ -51,8 +51,7 @@ std::vector<View> views() {
         {.label = "s15", .back = "bg1", .setUp = offers(blueprint)},
         {.label = "s11",
          .back = "bg1",
-         .setUp = {offers(battery), offers(otherBattery),
-                   when(cupboardOpen, hide("hita1"), link("hita1", "s20"))}},
+         .setUp = {offers(battery), offers(otherBattery), linkUntil(cupboardOpen, "hita1", "s20")}},
         {.label = "s20", .back = "s11", .setUp = cupboardLock()},
         {.label = "s3", .back = "bg1", .setUp = offers(crucible)},
 

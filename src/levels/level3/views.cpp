@@ -29,7 +29,7 @@ std::vector<View> views() {
         // Under it: the cupboards, the safe and its lock
         {.label = "s1", .back = "bg1"},
         {.label = "s13", .back = "bg1"},
-        {.label = "s11", .back = "bg1", .setUp = when(safeOpen, hide("hita1"), link("hita1", "s25"))},
+        {.label = "s11", .back = "bg1", .setUp = linkUntil(safeOpen, "hita1", "s25")},
         {.label = "s25", .back = "s11", .setUp = safeLock},
 
         // The store shelves and their crate, the tiled cabinet, the dye tub and the furnace
@@ -40,13 +40,11 @@ std::vector<View> views() {
         {.label = "s15", .back = "bg1", .setUp = takesItemAt(16)},
 
         // The print picker and its vessels
-        {.label = "s8", .back = "bg1", .setUp = when(allPoured(), hide("hita2"), link("hita2", "s9"))},
+        {.label = "s8", .back = "bg1", .setUp = linkUntil(allPoured(), "hita2", "s9")},
         {.label = "s9", .back = "s8", .setUp = {takesItemAt(21), takesItemAt(22), takesItemAt(23)}},
 
         // The door and its reader
-        {.label = "s21",
-         .back = "bg1",
-         .setUp = {offers(spoon), when(printAccepted, hide("hita3"), link("hita3", "s20"))}},
+        {.label = "s21", .back = "bg1", .setUp = {offers(spoon), linkUntil(printAccepted, "hita3", "s20")}},
         {.label = "s20", .back = "s21", .setUp = takesItemAt(3)},
     };
 }

@@ -1,19 +1,14 @@
 #include "levels/level4/level4.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 namespace pellix::levels::level4 {
 
 using engine::numberedPieces;
 
 engine::Level level() {
-    std::vector<engine::Device> devices = roomDevices();
-    std::ranges::move(panelDevices(), std::back_inserter(devices));
     return {.number = 4,
             .variant = engine::standardRoom,
             .views = views(),
-            .devices = std::move(devices),
+            .devices = joined(roomDevices(), panelDevices()),
             .rules = rules(),
             .panels = panels(),
             .countedItems = {

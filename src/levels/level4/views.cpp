@@ -7,14 +7,6 @@ namespace pellix::levels::level4 {
 using namespace engine;
 using puzzles::dials;
 
-namespace {
-
-Action linkUntil(Flag open, std::string_view name, std::string_view lockView) {
-    return when(open, hide(name), link(name, lockView));
-}
-
-}  // namespace
-
 std::vector<View> views() {
     const Action besideMicroscope = {offersPiece("capcnt5"), offers(windingKey), takesItemAt(2)};
     return {

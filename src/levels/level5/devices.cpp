@@ -24,7 +24,7 @@ Device acidTap() {
 
 }  // namespace
 
-std::vector<Device> devices() {
+std::vector<Device> roomDevices() {
     return {
         // The bench's cupboards open at a touch.
         {.name = "bottlecup",

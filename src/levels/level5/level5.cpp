@@ -25,13 +25,11 @@ Condition allPhialsDosed() {
 }
 
 Level level() {
-    std::vector<Device> allDevices = devices();
-    for (Device& device : panelDevices()) allDevices.push_back(std::move(device));
     return {
         .number = 5,
         .variant = standardRoom,
         .views = views(),
-        .devices = std::move(allDevices),
+        .devices = joined(roomDevices(), panelDevices()),
         .rules = rules(),
         .panels = panels(),
         .countedItems = {rackOfPhials()},

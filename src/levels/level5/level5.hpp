@@ -61,7 +61,7 @@ inline constexpr std::string_view cruetPicture = "obj14";
 engine::Condition allPhialsDosed();
 
 std::vector<engine::View> views();
-std::vector<engine::Device> devices();
+std::vector<engine::Device> roomDevices();
 std::vector<engine::Rule> rules();
 std::vector<engine::Panel> panels();
 std::vector<engine::Device> panelDevices();

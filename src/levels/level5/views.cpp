@@ -29,7 +29,7 @@ std::vector<View> views() {
         {.label = "s7", .back = "bg1"},
 
         // The chest. Each dial wants the number of pearls in the phial of its sign.
-        {.label = "s3", .back = "bg1", .setUp = when(chestOpen, hide("hita1"), link("hita1", "s4"))},
+        {.label = "s3", .back = "bg1", .setUp = linkUntil(chestOpen, "hita1", "s4")},
         {.label = "s4",
          .back = "s3",
          .setUp = dials({.name = "puzzlee1",
@@ -39,7 +39,7 @@ std::vector<View> views() {
                          .report = {set(chestOpen), drop({phialRack}, rackDropped), showView("s3")}})},
 
         // The pipette's case. Its dials want the marks that the juice reaches in the jug and the goblet.
-        {.label = "s43", .back = "bg1", .setUp = when(caseOpen, hide("hita2"), link("hita2", "s8"))},
+        {.label = "s43", .back = "bg1", .setUp = linkUntil(caseOpen, "hita2", "s8")},
         {.label = "s8",
          .back = "s43",
          .setUp = dials({.name = "puzzlee2",

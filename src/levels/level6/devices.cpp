@@ -5,7 +5,7 @@ namespace pellix::levels::level6 {
 
 using namespace engine;
 
-std::vector<Device> devices() {
+std::vector<Device> roomDevices() {
     return {
         // The desk's drawer, the bench's two cupboards and the wall cabinet
         {.name = "tab1",

@@ -32,7 +32,7 @@ constexpr Flag ropeLockOpen{"open1"}, planktonLockOpen{"open2"}, sounderOn{"open
 constexpr Flag bottleSpent{"fr1"};
 
 std::vector<engine::View> views();
-std::vector<engine::Device> devices();
+std::vector<engine::Device> roomDevices();
 std::vector<engine::Rule> rules();
 std::vector<engine::Panel> panels();
 std::vector<engine::Device> panelDevices();

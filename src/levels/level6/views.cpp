@@ -9,10 +9,6 @@ using namespace puzzles;
 
 namespace {
 
-Action linkUntil(Flag done, std::string_view name, std::string_view view) {
-    return when(done, hide(name), link(name, view));
-}
-
 Action ropeLock() {
     return dials({.name = "puzz1",
                   .style = sDials,

@@ -30,7 +30,7 @@ Action hourRing() {
 
 }  // namespace
 
-std::vector<Device> devices() {
+std::vector<Device> roomDevices() {
     return {
         // The rat leaves the key for the cheese. At the next visit she wants her wheel, and running in it
         // winds the cap off the eyepiece. Once both cupboards are open she goes back to bed.

@@ -1,20 +1,15 @@
 #include "levels/level7/level7.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 namespace pellix::levels::level7 {
 
 engine::Level level() {
-    engine::Level observatory{.number = 7,
-                              .variant = engine::lateRoom,
-                              .views = views(),
-                              .devices = devices(),
-                              .rules = rules(),
-                              .panels = panels(),
-                              .finale = true};
-    std::ranges::move(panelDevices(), std::back_inserter(observatory.devices));
-    return observatory;
+    return {.number = 7,
+            .variant = engine::lateRoom,
+            .views = views(),
+            .devices = joined(roomDevices(), panelDevices()),
+            .rules = rules(),
+            .panels = panels(),
+            .finale = true};
 }
 
 }  // namespace pellix::levels::level7

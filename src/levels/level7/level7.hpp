@@ -37,7 +37,7 @@ constexpr Flag watchSpent{"fr4"}, spectroscopeSpent{"fr5"}, chartSpent{"fr6"}, m
 constexpr int mosaicTiles = 9;
 
 std::vector<engine::View> views();
-std::vector<engine::Device> devices();
+std::vector<engine::Device> roomDevices();
 std::vector<engine::Rule> rules();
 std::vector<engine::Panel> panels();
 std::vector<engine::Device> panelDevices();

@@ -73,8 +73,7 @@ std::vector<View> views() {
         {.label = "zoom4", .back = "bg1", .setUp = takesItemAt(3)},
         {.label = "zoom6",
          .back = "bg1",
-         .setUp = {when(sightLockOpen, hide("ccc1"), link("ccc1", "zoom7")),
-                   when(planetLockOpen, hide("ccc2"), link("ccc2", "zoom8"))}},
+         .setUp = {linkUntil(sightLockOpen, "ccc1", "zoom7"), linkUntil(planetLockOpen, "ccc2", "zoom8")}},
         {.label = "zoom7", .back = "zoom6", .setUp = sightLock()},
         {.label = "zoom8", .back = "zoom6", .setUp = planetLock()},
         // The wall cabinet
@@ -82,7 +81,7 @@ std::vector<View> views() {
         // The orrery
         {.label = "zoom11", .back = "bg1"},
         // The safe, and the locks of its outer and inner doors
-        {.label = "zoom15", .back = "bg1", .setUp = when(markLockOpen, hide("clr"), link("clr", "zoom16"))},
+        {.label = "zoom15", .back = "bg1", .setUp = linkUntil(markLockOpen, "clr", "zoom16")},
         {.label = "zoom16", .back = "bg1", .setUp = markLock()},
         {.label = "zoom17", .back = "bg1", .setUp = starLock()},
         // The door, and its dial
