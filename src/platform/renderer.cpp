@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -49,6 +50,14 @@ void runAll(std::vector<Task>& tasks) {
     work();
 }
 
+/// Sprites that come and go leave holes in the heap, which stay resident. Filling them again takes time once
+/// they are returned, so this is for a change of screen, not for each change of view.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Renderer::Renderer(Canvas& canvas, std::string font, FaultHandler onFault)
@@ -61,12 +70,15 @@ Renderer::Renderer(Canvas& canvas, std::string font, FaultHandler onFault)
 
 void Renderer::draw(const DisplayList& strokes) {
     fitOutput();
-    const auto sprites = spritesFor(strokes);
+    auto sprites = spritesFor(strokes);
     std::vector<Placement> placements;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         if (!SDL_RectEmpty(&sprites[i]->place)) placements.push_back(place(strokes[i], *sprites[i]));
     }
     canvas_.paint(placements);
+    const bool newScreen = std::ranges::find_first_of(sprites, drawn_) == sprites.end();
+    drawn_ = std::move(sprites);
+    if (newScreen) returnFreeMemory();
 }
 
 void Renderer::fitOutput() {

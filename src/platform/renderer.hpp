@@ -50,6 +50,7 @@ private:
     Size output_;
     stage::Point scale_;  ///< Pixels to the stage unit.
     SpriteCache sprites_;
+    std::vector<SpritePointer> drawn_;  ///< In the last frame.
 };
 
 }  // namespace pellix::platform
