@@ -62,10 +62,15 @@ std::vector<Device> roomDevices() {
         // The same spot of the overview leads first to the centrifuge, and then to the door behind it.
         {.name = "hit15", .hiddenOnce = centrifugeTaken},
         {.name = "hit16", .shownOnce = centrifugeTaken},
+        {.name = "stool", .hiddenOnce = centrifugeTaken},
         {.name = "evadedoor",
          .worksIn = {"s20"},
          .frames = {{opened, completeLevel()}},
          .restore = {{doorOpen, opened}}},
+
+        // With all six tubes in hand, their rack is in the panel.
+        {.name = "benchRack", .hiddenOnce = allTubes},
+        {.name = "benchRackRail", .hiddenOnce = allTubes},
 
         blinker("butterfly", "s1"),
         blinker("ladybird", "s6"),
