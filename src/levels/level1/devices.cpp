@@ -20,16 +20,8 @@ void takeCanBack(Cue cue) {
     cue.room.bar().mark({});
 }
 
-}  // namespace
-
-Action drainGenerator() {
-    // Both can be put on through an open panel while the hatch is shut; the can then fills when it opens.
-    return when({canPlaced, hoseFitted}, {when(generatorOpen, restore("fuelCan")), advert()});
-}
-
-std::vector<Device> roomDevices() {
+std::vector<Device> containers() {
     return {
-        // Containers
         {.name = "clock", .worksIn = {"zs1"}, .frames = {{2, offers(scalpel)}}, .restore = {{clockMoved, 2}}},
         {.name = "cupboard1",
          .worksIn = {"zs13"},
@@ -53,7 +45,11 @@ std::vector<Device> roomDevices() {
          .worksIn = {"zs17"},
          .frames = {{1, link("passwordHit3", "zs18")}, {2, {offers(flakes), offers(matchbox)}}},
          .restore = {{fiveDialsOpen, 2}}},
+    };
+}
 
+std::vector<Device> mechanisms() {
+    return {
         // The notepad gives the keypad's code, the lever runs the machine, and the still makes acid.
         {.name = "notePad",
          .worksIn = {"zs2"},
@@ -121,6 +117,17 @@ std::vector<Device> roomDevices() {
 
         {.name = "finalDoor", .worksIn = {"zs21"}, .frames = {{3, completeLevel()}}},
     };
+}
+
+}  // namespace
+
+Action drainGenerator() {
+    // Both can be put on through an open panel while the hatch is shut; the can then fills when it opens.
+    return when({canPlaced, hoseFitted}, {when(generatorOpen, restore("fuelCan")), advert()});
+}
+
+std::vector<Device> roomDevices() {
+    return joined(containers(), mechanisms());
 }
 
 }  // namespace pellix::levels::level1
