@@ -88,6 +88,7 @@ std::vector<Device> roomDevices() {
                       puzzles::breath({.name = "airpass1", .report = fanTheEmber})}},
                     {3, block()}},
          .restore = {{furnaceKindled, 2}, {furnaceAblaze, 5}, {cinnabarMelted, 8}, {crucibleTipped, 12}}},
+        {.name = "hearthDoor", .hiddenOnce = fanRunning},
 
         // The still
         {.name = "pinkmech",
