@@ -57,6 +57,7 @@ std::vector<Device> panelDevices() {
                     {4, offers(litBurner)}}},
         {.name = "burners4.matchStick", .shownOnce = burnerLit},
         {.name = "obj14", .restore = {{burnerLit, 2}}},
+        {.name = "lampFuel", .restore = {{burnerFilled, 2}}},
 
         {.name = "scratch3",
          .worksIn = {"panelMc16"},
