@@ -30,6 +30,37 @@ float areaWon(const std::vector<Target>& targets, const Target& target) {
     return area;
 }
 
+/// What a clip shows, on the stage; empty where it shows nothing of its own.
+Rect drawingOf(const stage::Clip& clip) {
+    Rect drawn;
+    const std::function<void(const stage::Clip&, stage::Point)> add = [&](const stage::Clip& part,
+                                                                          stage::Point at) {
+        part.forEachPart([&](const stage::Picture& picture) { drawn = drawn | picture.body.movedBy(at); },
+                         [&](stage::Clip& child) {
+                             if (child.visible()) add(child, child.toStage({}));
+                         });
+    };
+    add(clip, clip.toStage({}));
+    return drawn & clip.aperture();
+}
+
+/// Whether a tap at the middle of what a target shows goes to that target, or to a smaller thing that sits on
+/// it.
+bool takesItsMiddle(const std::vector<Target>& targets, const Target& target) {
+    const Rect drawn = drawingOf(*target.clip);
+    const stage::Point middle = drawn.empty() ? target.body.centre() : drawn.centre();
+    const stage::Clip* taker = stage::targetAt(targets, middle);
+    for (const stage::Clip* part = taker; part; part = part->parent()) {
+        if (part == target.clip) return true;
+    }
+    const auto sitsOnIt = [&](const Target& other) {
+        const Rect& inner = other.body;
+        return other.clip == taker && inner.x >= target.body.x && inner.y >= target.body.y &&
+               inner.right() <= target.body.right() && inner.bottom() <= target.body.bottom();
+    };
+    return std::any_of(targets.begin(), targets.end(), sitsOnIt);
+}
+
 /// Looks at every arrangement of targets at rest that a script comes by.
 class FairnessInspector {
 public:
@@ -54,6 +85,7 @@ public:
             // Neighbours may share their margins a little.
             if (areaWon(targets, target) < 0.8F * stage::fingerSize * stage::fingerSize)
                 complain(" is crowded out");
+            if (!takesItsMiddle(targets, target)) complain(" is not what a tap at its middle reaches");
         }
     }
 
