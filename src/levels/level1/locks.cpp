@@ -25,9 +25,13 @@ Action typeDigit(int digit) {
     return [digit](Cue cue) {
         stage::Clip& field = cue[display];
         field.setText(field.text() + std::to_string(digit));
-        if (field.text() != keypadCode || !cue.room.holds(notepadShaded)) return;
+        // The keys stay live for the rest of the visit in which the code was taken; typing it again must not
+        // undo the lever's turns.
+        if (field.text() != keypadCode || !cue.room.holds(notepadShaded) || cue.room.holds(housingOpen))
+            return;
         field.hide();
         cue.room.set(housingOpen);
+        // Where the lever was fitted through a panel before the code, the housing keeps it.
         cue.room.restore(cue["stearingCupboard"]);
     };
 }
