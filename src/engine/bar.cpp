@@ -80,11 +80,18 @@ void Bar::remove(Item item) {
     if (std::erase(items_, item) == 0) return;
     picture(item).hide();
     if (marked_ == item) marked_ = {};
+    if (slotMarked_ == item) slotMarked_ = {};
     refresh();
 }
 
 void Bar::mark(Item item) {
     marked_ = item;
+    slotMarked_ = item;
+    refresh();
+}
+
+void Bar::dimSlots() {
+    slotMarked_ = {};
     refresh();
 }
 
@@ -106,13 +113,12 @@ void Bar::refresh() {
     for (int i = 0; i < slotCount; ++i) {
         const stage::Point place = i / slotsPerPage == page_ ? homes_[i % slotsPerPage] : parking;
         const Item item = i < std::ssize(items_) ? items_[i] : Item{};
-        const bool lit = item && item == marked_;
         slots_[i]->setPosition(place);
-        slots_[i]->setGlow(lit ? std::optional{style_.slotGlow} : std::nullopt);
+        slots_[i]->setGlow(item && item == slotMarked_ ? std::optional{style_.slotGlow} : std::nullopt);
         if (!item) continue;
         const Picture& picture = pictures_.at(item);
         picture.clip->setPosition(place + picture.offset);
-        picture.clip->setGlow(lit ? std::optional{style_.pictureGlow} : std::nullopt);
+        picture.clip->setGlow(item == marked_ ? std::optional{style_.pictureGlow} : std::nullopt);
     }
     if (next_.live() != nextPageHoldsAny()) next_.setAlpha(next_.live() ? dimAlpha : liveAlpha);
 }

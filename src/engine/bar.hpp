@@ -31,7 +31,10 @@ public:
 
     /// Gives an item and its slot the glow, or none.
     void mark(Item item);
+    /// The item whose picture glows.
     Item marked() const { return marked_; }
+    /// Puts out the slots' glow; the picture keeps its own.
+    void dimSlots();
 
 private:
     struct Picture {
@@ -59,6 +62,7 @@ private:
     Arrow previous_;
     std::vector<Item> items_;
     Item marked_;
+    Item slotMarked_;  ///< The item whose slot glows.
     int page_ = 0;
 };
 

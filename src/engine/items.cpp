@@ -54,6 +54,7 @@ void Room::spend(Item item) {
 
 void Room::consume(Item item) {
     bar_.remove(item);
+    if (variant().removalDimsSlots) bar_.dimSlots();
     if (selection_ == item && !variant().lastingSelection) selection_ = {};
 }
 

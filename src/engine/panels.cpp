@@ -43,7 +43,9 @@ void Room::close(const Panel& panel) {
     stage::Clip& clip = scene_[panel.name];
     clip.slideTo(variant().panelClosed, variant().panelSlide, [&clip] { runLoops(clip, false); });
     endSelection();
-    if (bar_.marked() == panel.item) bar_.mark({});
+    // The slots go dark, and a panel item's picture with them; any other selected picture keeps its glow.
+    bar_.dimSlots();
+    if (std::ranges::find(level_.panels, bar_.marked(), &Panel::item) != level_.panels.end()) bar_.mark({});
 
     panel.onClose({*this, clip});
     spendIfYielded(panel);

@@ -46,6 +46,8 @@ struct Variant {
     bool lastingSelection = false;
     /// A panel's item leaves the bar when its product is taken, not when the panel closes after that.
     bool productSpendsAtOnce = false;
+    /// Taking an item out of the bar puts out the slots' glow; the selected picture keeps its own.
+    bool removalDimsSlots = false;
     /// The open exit raises the panel blocker as well.
     bool exitBlocksTwice = false;
 };
@@ -73,6 +75,7 @@ inline constexpr Variant firstRoom{
     .panelSlide = std::chrono::milliseconds{500},
     .lastingSelection = true,
     .productSpendsAtOnce = true,
+    .removalDimsSlots = true,
 };
 
 /// Levels 6 and 7.

@@ -179,6 +179,7 @@ std::string Driver::query(const std::string& verb, Words& words) {
     if (verb == "screen") return orNone(game_.stage().root().label());
     if (verb == "frame") return std::to_string(requireSubject(words.last()).frame());
     if (verb == "text") return requireSubject(words.last()).text();
+    if (verb == "glows") return truth(requireSubject(words.last()).glow().has_value());
     if (verb == "targets") return listTargets();
     if (verb == "adverts") return std::to_string(game_.shell().interstitialRequests());
     if (verb == "seconds") return std::to_string(game_.shell().timeCount(words.lastNumber(1, scoredLevels)));

@@ -36,6 +36,11 @@ Action typeDigit(int digit) {
     };
 }
 
+/// Unlike the other ways out of the bar, this one leaves every glow as it was.
+void takeOutCylinders(Cue cue) {
+    cue.room.bar().remove(cylinders);
+}
+
 void armDigits(Cue cue) {
     for (int digit = 0; digit < digitCount; ++digit) button(numbered("n", digit), typeDigit(digit))(cue);
 }
@@ -78,7 +83,7 @@ Action sixDialLock() {
                      .combination = {2, 9, zero, 6, 4, 4},
                      .clue = cylindersTaken,
                      .opened = sixDialsOpen,
-                     .onOpening = {drop({cylinders}), showView("zs11")}});
+                     .onOpening = {takeOutCylinders, showView("zs11")}});
 }
 
 Action fiveDialLock() {
