@@ -17,7 +17,9 @@ void turnLever(Cue housing) {
 void takeCanBack(Cue cue) {
     cue.room.set(canTakenBack);
     cue.room.bar().picture(fuelCan).show();
-    cue.room.bar().mark({});
+    // The can and the slots lose their glow; another selected picture keeps its own.
+    if (cue.room.bar().marked() == fuelCan) cue.room.bar().mark({});
+    cue.room.bar().dimSlots();
 }
 
 std::vector<Device> containers() {
