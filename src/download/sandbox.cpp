@@ -1,6 +1,7 @@
 #include "download/sandbox.hpp"
 
 #include <cstdlib>
+#include <ctime>
 #include <initializer_list>
 #include <lua.hpp>
 #include <stdexcept>
@@ -14,8 +15,16 @@ constexpr lua_Integer longestList = 100'000;
 
 /// Processor time for each second of the game. A bound on each call alone would let a script stall the game
 /// with many short ones.
-constexpr std::clock_t ration = CLOCKS_PER_SEC / 4;
+constexpr std::chrono::milliseconds ration{250};
 constexpr std::chrono::seconds rationPeriod{1};
+
+/// The processor time of the calling thread, which runs the script. The process's would count the sound and
+/// the fetches against it.
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 /// Pushes a table of those functions of a standard library.
 void pushSelection(lua_State* lua, lua_CFunction open, std::initializer_list<const char*> names) {
@@ -86,15 +95,15 @@ Sandbox::~Sandbox() {
 void Sandbox::run(stage::Duration now, const std::function<void(lua_State*)>& task) {
     if (now - rationStart_ >= rationPeriod) {
         rationStart_ = now;
-        rationUsed_ = 0;
+        rationUsed_ = {};
     }
-    const std::clock_t start = std::clock();
+    const auto start = threadTime();
     deadline_ = start + ration - rationUsed_;
     lua_settop(state_, 0);
     lua_pushcfunction(state_, runTask);
     lua_pushlightuserdata(state_, const_cast<std::function<void(lua_State*)>*>(&task));
     const int status = lua_pcall(state_, 1, 0, 0);
-    rationUsed_ += std::clock() - start;
+    rationUsed_ += threadTime() - start;
     if (status != LUA_OK) {
         throw std::runtime_error(lua_type(state_, -1) == LUA_TSTRING ? lua_tostring(state_, -1)
                                                                      : "the script failed");
@@ -118,7 +127,7 @@ void* Sandbox::allocate(void* self, void* block, std::size_t oldSize, std::size_
 void Sandbox::watchTime(lua_State* lua, lua_Debug* /*where*/) {
     void* self = nullptr;
     lua_getallocf(lua, &self);
-    if (std::clock() > static_cast<Sandbox*>(self)->deadline_) luaL_error(lua, "the script ran too long");
+    if (threadTime() > static_cast<Sandbox*>(self)->deadline_) luaL_error(lua, "the script ran too long");
 }
 
 }  // namespace pellix::download

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ public:
     lua_State* state() const { return state_; }
 
     /// Runs `task`, which may raise Lua errors, and throws `std::runtime_error` for one. `now` is the game's
-    /// time, by which the running time is rationed.
+    /// time, by which the processor time of the calling thread is rationed.
     void run(stage::Duration now, const std::function<void(lua_State*)>& task);
 
 private:
@@ -33,8 +33,8 @@ private:
 
     std::size_t memory_ = 0;
     stage::Duration rationStart_{};
-    std::clock_t rationUsed_ = 0;
-    std::clock_t deadline_ = 0;
+    std::chrono::nanoseconds rationUsed_{};
+    std::chrono::nanoseconds deadline_{};
     lua_State* state_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace pellix::services {
@@ -11,6 +13,7 @@ namespace fs = std::filesystem;
 
 constexpr int firstDownloadedLevel = 8;
 constexpr int lastLevel = 12;
+constexpr std::size_t digestDigits = 64;
 
 /// A file's texts by their dotted names. Each is taken once, so that what is left over is a mistake.
 class Texts {
@@ -47,6 +50,8 @@ public:
         if (!texts_.empty()) fail("there is no setting " + texts_.begin()->first);
     }
 
+    [[noreturn]] void fail(const std::string& why) const { throw SettingsError(file_.string() + ": " + why); }
+
 private:
     void collect(const toml::table& table, const std::string& prefix) {
         for (const auto& [key, node] : table) {
@@ -60,8 +65,6 @@ private:
             }
         }
     }
-
-    [[noreturn]] void fail(const std::string& why) const { throw SettingsError(file_.string() + ": " + why); }
 
     fs::path file_;
     std::map<std::string, std::string> texts_;
@@ -80,6 +83,12 @@ ports::Settings readSettings(const fs::path& file) {
                              .bannerKey = texts.take("adverts.banner_key"),
                              .interstitialKey = texts.take("adverts.interstitial_key"),
                              .advertFolder = texts.takePath("adverts.folder")};
+    // Digits of either case, as a package's digest is compared without regard to it.
+    for (const auto& [level, digest] : settings.digests) {
+        if (digest.size() != digestDigits ||
+            !std::ranges::all_of(digest, [](unsigned char digit) { return std::isxdigit(digit); }))
+            texts.fail("levels.digests." + std::to_string(level) + " must be 64 hexadecimal digits");
+    }
     texts.refuseLeftovers();
     return settings;
 }

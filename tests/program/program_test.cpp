@@ -106,6 +106,8 @@ TEST_F(Program, RunsOnOpenGl) {
 
 TEST_F(Program, RefusesBadFilesInOneLine) {
     expectRefusal("--settings " + quoted(folder.write("bad.toml", "[levels\n")), "bad.toml: line 1");
+    expectRefusal("--settings " + quoted(folder.write("bad.toml", "levels.digests.8 = 'ab'\n")),
+                  "bad.toml: levels.digests.8 must be 64 hexadecimal digits");
 
     const std::string name = "usr/share/pellix/pellix.zip";
     std::string package = folder.read(name);

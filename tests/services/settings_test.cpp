@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 TEST(Settings, TheExampleIsAcceptedAndSetsNothing) {
@@ -22,11 +23,14 @@ TEST(Settings, TheExampleIsAcceptedAndSetsNothing) {
 TEST(Settings, TakesLevelsByNumberAndPathsFromTheFilesFolder) {
     const support::TempFolder folder;
     const auto settings = readSettings(folder.write("settings.toml", R"(
-        levels = { server = "https://example.org", ca_file = "/ca.pem", digests = { 8 = "aa", 12 = "bb" } }
+        levels.server = "https://example.org"
+        levels.ca_file = "/ca.pem"
+        levels.digests.8 = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"
+        levels.digests.12 = "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"
         links.walkthroughs.1 = "video"
         adverts.folder = "pictures")"));
     EXPECT_EQ(settings.levelServer, "https://example.org");
-    EXPECT_THAT(settings.digests, ElementsAre(Pair(8, "aa"), Pair(12, "bb")));
+    EXPECT_THAT(settings.digests, ElementsAre(Pair(8, StartsWith("e3b0")), Pair(12, StartsWith("E3B0"))));
     EXPECT_THAT(settings.walkthroughs, ElementsAre(Pair(1, "video")));
     EXPECT_EQ(settings.caFile, "/ca.pem");
     EXPECT_EQ(settings.advertFolder, folder.path() / "pictures");
@@ -34,10 +38,17 @@ TEST(Settings, TakesLevelsByNumberAndPathsFromTheFilesFolder) {
 
 TEST(Settings, AMistakeIsNamed) {
     const support::TempFolder folder;
-    const std::pair<const char*, const char*> mistakes[]{{"\n[levels", "line 2"},
-                                                         {"levels.sever = 'x'", "no setting levels.sever"},
-                                                         {"levels.digests.7 = 'x'", "levels.digests.7"},
-                                                         {"links.store = 3", "links.store must be a text"}};
+    const std::string digits(64, 'a');
+    const std::pair<std::string, const char*> mistakes[]{
+        {"\n[levels", "line 2"},
+        {"levels.sever = 'x'", "no setting levels.sever"},
+        {"levels.digests.7 = 'x'", "levels.digests.7"},
+        {"links.store = 3", "links.store must be a text"},
+        {"levels.digests.8 = 'x'", "levels.digests.8 must be 64 hexadecimal digits"},
+        {"levels.digests.9 = '" + digits.substr(1) + "'", "levels.digests.9 must be 64"},
+        {"levels.digests.10 = '" + digits + "a'", "levels.digests.10 must be 64"},
+        {"levels.digests.11 = '" + digits.substr(1) + "g'", "levels.digests.11 must be 64"},
+        {"levels.digests.12 = ' " + digits + "'", "levels.digests.12 must be 64"}};
     for (const auto& [text, complaint] : mistakes) {
         const auto file = folder.write("settings.toml", text);
         EXPECT_THAT([&] { readSettings(file); }, ThrowsMessage<SettingsError>(HasSubstr(complaint)));
