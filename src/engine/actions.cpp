@@ -94,7 +94,7 @@ Action hide(std::string_view name) {
 }
 
 Action block() {
-    return [](Cue cue) { cue.room.setBlocked(true); };
+    return [](Cue cue) { cue.room.block(cue.clip); };
 }
 
 Action unblock() {
@@ -127,7 +127,9 @@ Action unless(Condition condition, Action action) {
 
 Action after(std::chrono::milliseconds delay, Action action) {
     return [delay, action = std::move(action)](Cue cue) {
-        cue.clip.after(delay, [cue, action] { action(cue); });
+        cue.clip.after(delay, [cue, action, from = std::string(cue.room.view())] {
+            cue.room.resume(from, action, cue);
+        });
     };
 }
 

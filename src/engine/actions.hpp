@@ -49,7 +49,8 @@ Action completeLevel();
 Action when(Condition condition, Action action, Action otherwise = {});
 Action unless(Condition condition, Action action);
 /// The delay belongs to the acting clip: a view's device takes it along when the view is left, while that of
-/// a panel, a rule or a view's set-up runs on.
+/// a panel, a rule or a view's set-up runs on. A move to another view is then taken only if the player is
+/// still in the view where the delay began.
 Action after(std::chrono::milliseconds delay, Action action);
 /// Acts on behalf of the level, which outlasts every view.
 Action asLevel(Action action);

@@ -1,6 +1,7 @@
 // State lives in flags, and pictures follow: how a room keeps its clips in step with what has happened.
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/room.hpp"
 
@@ -27,6 +28,7 @@ void Room::set(Flag flag) {
 }
 
 std::string_view Room::placeOf(const Clip& clip) const {
+    if (&clip == &scene_) return view();
     const Clip* outermost = &clip;
     while (outermost->parent() && outermost->parent() != &scene_) outermost = outermost->parent();
     const std::string_view name = outermost->name();
@@ -60,6 +62,32 @@ void Room::follow(const Device& device, Clip& clip) const {
     if (!device.faintUntil.flags.empty()) clip.setAlpha(holds(device.faintUntil) ? 1 : faintAlpha);
     // A working device gets to its next state by its own steps.
     if (!device.restore.empty() && !works(device, clip)) restore(clip);
+}
+
+void Room::finishChains() {
+    // A view is being left under the blocker that one of its chains raised. Its clips end with it, so each of
+    // its devices that is between steps gets where it was going at once, and the blocker comes down. Whatever
+    // they do on the way happens, except moving to another view: the room is already going to one.
+    std::vector<std::pair<Clip*, int>> working;
+    for (Clip* clip : scene_.descendants()) {
+        const auto worksHere = [&](const Device& device) {
+            return clip->answersTo(device.name) && works(device, *clip);
+        };
+        // A device that goes round and round, such as a blinking light, is let go after a round or two.
+        if (placeOf(*clip) == view() && std::ranges::any_of(level_.devices, worksHere))
+            working.emplace_back(clip, 2 * clip->frameCount());
+    }
+    movesHeld_ = true;
+    for (bool hurried = true; std::exchange(hurried, false);) {
+        for (auto& [clip, turns] : working) {
+            if (turns > 0 && clip->hurry()) {
+                --turns;
+                hurried = true;
+            }
+        }
+    }
+    movesHeld_ = false;
+    setBlocked(false);
 }
 
 void Room::restore(Clip& clip) const {

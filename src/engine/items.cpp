@@ -92,12 +92,10 @@ void Room::apply(const Rule& rule, Item item) {
     const Cue cue{*this, scene_};
     set(rule.sets);
     if (rule.sets.name.empty() && rule.hotspot != 0) set({numbered("use", rule.hotspot)});
+    stage::Clip* device = rule.sends.device.empty() ? nullptr : &cue[rule.sends.device];
     // Before the device moves, since the frame that it reaches may lift the blocker again.
-    if (rule.blocks) setBlocked(true);
-    if (!rule.sends.device.empty()) {
-        stage::Clip& device = cue[rule.sends.device];
-        device.gotoFrame(rule.sends.frame == nextFrame ? device.frame() + 1 : rule.sends.frame);
-    }
+    if (rule.blocks) block(device ? *device : scene_);
+    if (device) device->gotoFrame(rule.sends.frame == nextFrame ? device->frame() + 1 : rule.sends.frame);
     if (rule.hidesHotspot && count(item) <= 1) hideForGood(numbered(variant().hotspotPrefix, rule.hotspot));
     rule.then(cue);
     if (!rule.keepsItem) spend(item);

@@ -1,6 +1,7 @@
 #include "engine/room.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "stage/stage.hpp"
 
@@ -93,7 +94,10 @@ const View* Room::viewLabelled(std::string_view label) const {
 
 void Room::showView(std::string_view label) {
     const View* next = viewLabelled(label);
-    if (!next || label == view() || completed_) return;
+    if (!next || label == view() || completed_ || movesHeld_) return;
+    // Only a scripted move leaves a view while a chain of its own holds the blocker.
+    if (blocked_ && blockedIn_ == view()) finishChains();
+    if (completed_) return;
     prepareFor(*next);
     scene_.gotoLabel(label);
 }
@@ -116,7 +120,19 @@ void Room::setUpView() {
 
 void Room::setBlocked(bool blocked) {
     blocked_ = blocked;
+    blockedIn_ = blocked ? view() : "";
     refreshBlockers();
+}
+
+void Room::block(const Clip& chain) {
+    setBlocked(true);
+    blockedIn_ = placeOf(chain);
+}
+
+void Room::resume(std::string_view from, const Action& action, Cue cue) {
+    const bool held = std::exchange(movesHeld_, movesHeld_ || from != view());
+    action(cue);
+    movesHeld_ = held;
 }
 
 void Room::refreshBlockers() {

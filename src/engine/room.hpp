@@ -44,7 +44,12 @@ public:
 
     std::string_view view() const { return scene_.label(); }
     void showView(std::string_view label);
+    /// Raised on behalf of the view shown; `block` raises it for the chain of steps that a clip runs.
     void setBlocked(bool blocked);
+    void block(const stage::Clip& chain);
+    /// Runs what was put off while view `from` was shown. Once the player has gone to another, it takes them
+    /// nowhere.
+    void resume(std::string_view from, const Action& action, Cue cue);
     /// The exit is open: nothing more can be done, and the level completes. Only the first call counts.
     void complete();
 
@@ -87,6 +92,7 @@ private:
     /// The panel or bar that a clip is in, or else the view.
     std::string_view placeOf(const stage::Clip& clip) const;
     bool works(const Device& device, const stage::Clip& clip) const;
+    void finishChains();
     void welcome(stage::Clip& clip);
     void follow(const Device& device, stage::Clip& clip) const;
     void runFrame(const Device& device, stage::Clip& clip, int frame);
@@ -115,6 +121,8 @@ private:
     Item selection_;
     const Panel* openPanel_ = nullptr;
     bool blocked_ = false;
+    std::string blockedIn_;  ///< The place whose chain raised the blocker.
+    bool movesHeld_ = false;
     bool completed_ = false;
 };
 

@@ -259,6 +259,10 @@ void Clip::cancel(Timer timer) {
     if (timer != Timer{}) stage_.timeline_.cancel(timer);
 }
 
+bool Clip::hurry() {
+    return !removed_ && stage_.timeline_.hurry(this);
+}
+
 void Clip::slideTo(Point target, Duration length, Callback done) {
     position_.origin = position();
     position_.target = target;

@@ -148,6 +148,8 @@ public:
     Timer after(Duration delay, Callback callback);
     Timer every(Duration period, Callback callback);
     void cancel(Timer timer);
+    /// Runs the first of its pending delays now, rather than when it falls due; false where it has none.
+    bool hurry();
     /// A tween ends exactly on its target. A later tween or setting of the same property replaces it.
     void slideTo(Point target, Duration length, Callback done = {});
     void fadeTo(float target, Duration length, Callback done = {});

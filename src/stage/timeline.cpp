@@ -1,5 +1,7 @@
 #include "stage/timeline.hpp"
 
+#include <algorithm>
+
 namespace pellix::stage {
 
 Timer Timeline::schedule(Duration delay, Task task) {
@@ -14,6 +16,15 @@ void Timeline::cancel(Timer timer) {
 
 void Timeline::cancelAllOf(const void* owner) {
     std::erase_if(pending_, [&](const auto& entry) { return entry.second.owner == owner; });
+}
+
+bool Timeline::hurry(const void* owner) {
+    const auto first = std::ranges::find_if(
+        pending_, [&](const auto& entry) { return entry.second.owner == owner && !entry.second.period; });
+    if (first == pending_.end()) return false;
+    const auto entry = pending_.extract(first);
+    entry.mapped().run();
+    return true;
 }
 
 bool Timeline::runNext(Duration limit) {

@@ -33,6 +33,8 @@ public:
     Timer schedule(Duration delay, Task task);
     void cancel(Timer timer);
     void cancelAllOf(const void* owner);
+    /// Runs at once the first delay of that owner, as if its time had come. Intervals are left alone.
+    bool hurry(const void* owner);
 
     /// Moves the clock to the first task due by `limit` and runs it; with none, moves it to `limit`.
     /// Tasks that fall due together run in the order in which they were scheduled.

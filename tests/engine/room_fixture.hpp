@@ -15,7 +15,8 @@ namespace pellix::test {
 using namespace std::chrono_literals;
 using namespace engine;
 
-/// A bare room, level 9, in the real furniture. Its views are "bg1" and "s1"; a test adds what else it needs.
+/// A bare room, level 9, in the real furniture. Its views are "bg1", "s1" and a bare close-up of that, "s2";
+/// a test adds what else it needs.
 class RoomTest : public testing::Test, public Host, public stage::Library {
 protected:
     static constexpr int itemCount = 24;
@@ -32,7 +33,9 @@ protected:
 
     /// Starts the level and goes to "s1".
     void start(Action setUp = {}) {
-        level.views = {{.label = "bg1"}, {.label = "s1", .back = "bg1", .setUp = std::move(setUp)}};
+        level.views = {{.label = "bg1"},
+                       {.label = "s1", .back = "bg1", .setUp = std::move(setUp)},
+                       {.label = "s2", .back = "s1"}};
         room = Room::open(stage.root(), level, *this, {*this, microphone, nature::seededRandom(1)})
                    .attached<Room>();
         room->showView("s1");
@@ -81,7 +84,7 @@ protected:
     void showScreen(std::string_view label) override { calls.emplace_back(label); }
 
     Level level{.number = 9};
-    stage::Symbol scene{.frameCount = 2, .labels = {{"bg1", 1}, {"s1", 2}}};
+    stage::Symbol scene{.frameCount = 3, .labels = {{"bg1", 1}, {"s1", 2}, {"s2", 3}}};
     std::vector<std::string> calls;
     bool optionsCovered = false;
     drive::ScriptedMicrophone microphone;

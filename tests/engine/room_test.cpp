@@ -92,6 +92,45 @@ TEST_F(RoomTest, APictureFollowsTheFlagsAtOnceAndNeverSteps) {
     EXPECT_EQ(clip("door").frame(), 3);
 }
 
+TEST_F(RoomTest, AViewLeftBetweenStepsLeavesItsDevicesWhereTheyWereGoing) {
+    draw(square("hitobj1"));
+    draw(square("machine", 0, 4));
+    draw(square("light", 0, 2));
+    level.rules = {{.hotspot = 1, .item = {1}, .sends = {"machine", 2}, .blocks = true}};
+    level.devices = {
+        {.name = "machine",
+         .worksIn = {"s1"},
+         .steps = {{2, 3}},
+         .rests = {{4, {set({"ready"}), after(stepDelay, showView("bg1"))}}},
+         .restore = {{Flag{"ready"}, 4}}},
+        {.name = "light", .worksIn = {"s1"}, .steps = {{1, 1}}, .frames = {{2, after(1s, goTo(1))}}}};
+    start(takesItemAt(1));
+    take(1, 1);
+    tap("obj1");
+    tap("hitobj1");
+    stage.advance(stepDelay);
+
+    // As a scripted move would, for the blocker keeps the player from it.
+    room->showView("s2");
+    EXPECT_TRUE(room->holds(Flag{"ready"}));
+    EXPECT_FALSE(clip("stop_mc").visible());
+    stage.advance(1s);
+    EXPECT_EQ(room->view(), "s2") << "where the player went";
+    room->showView("s1");
+    EXPECT_EQ(clip("machine").frame(), 4);
+}
+
+TEST_F(RoomTest, ADelayMovesThePlayerOnlyFromTheViewWhereItBegan) {
+    start();
+    const Cue level{*room, room->scene()};
+    after(1s, showView("s2"))(level);
+    stage.advance(1s);
+    after(1s, showView("bg1"))(level);
+    tap("backbtn");
+    stage.advance(1s);
+    EXPECT_EQ(room->view(), "s1");
+}
+
 TEST_F(RoomTest, APanelsItemThatIsUsedUpNeverReturns) {
     level.panels = {{.name = "panel1", .close = "close1", .item = {1}},
                     {.name = "panel2", .close = "close2", .item = {2}, .products = {{3}}, .spent = {"a3"}}};
