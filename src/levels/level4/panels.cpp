@@ -17,6 +17,8 @@ constexpr std::array<Flag, 6> loaded{{{"ph21"}, {"ph22"}, {"ph23"}, {"ph24"}, {"
 constexpr int gaugeTop = 10, gaugePerStroke = 2;
 constexpr int handleUp = 1, handleDown = 2;
 constexpr int wheelTurned = 24;
+/// The frame past the rack's work on which its picture holds six empty tubes.
+constexpr int emptyRack = 22;
 
 Action playFrom(std::string_view name, int frame) {
     return [name, frame](Cue cue) {
@@ -122,8 +124,10 @@ std::vector<Device> panelDevices() {
                    {17, set(corked[3])},
                    {19, set(corked[4])},
                    {21, {set(corked[5]), offersCorkedTubes}}}},
+        // Once all six are in hand, the bar shows them in their rack, which the tray then opens on.
         {.name = "obj3",
-         .restore = {{tubesFilled, 9},
+         .restore = {{allTubes, emptyRack},
+                     {tubesFilled, 9},
                      {corked[0], 11},
                      {corked[1], 13},
                      {corked[2], 15},
